@@ -1,0 +1,24 @@
+#pragma once
+// The one failure type of the program. Every failure of the platform, every
+// value too large to store and the user's break end the run: they are thrown
+// as a FatalError, caught once at the top of the run and reported there.
+
+#include <source_location>
+#include <string>
+#include <string_view>
+
+struct FatalError {
+    std::string message;   // the report's message text, such as "Disk full"
+    std::string location;  // "XXXX:XXXX", fixed for each place that raises
+};
+
+// The break report ("*Break*") takes a path of its own at the top.
+inline constexpr std::string_view breakMessage = "*Break*";
+
+// Throws a FatalError whose location is derived from the calling line, so the
+// same failure at the same place always reports the same address.
+[[noreturn]] void raiseFatal(std::string_view message,
+                             std::source_location where = std::source_location::current());
+
+// The four-colon-four hexadecimal location of a source position.
+std::string failureLocation(std::string_view file, unsigned line);

@@ -1,0 +1,9 @@
+#pragma once
+// The questions of the run and their answers.
+
+#include "console/console.h"
+#include "driver/scene_settings.h"
+
+// Asks the mode question until it is answered A or B, then every question of
+// that mode, and returns the answers.
+SceneSettings askSettings(Console& console);

@@ -1,0 +1,47 @@
+#include "driver/run_flow.h"
+
+#include "boxes/box_array.h"
+#include "console/fatal_report.h"
+#include "driver/dialogue.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "driver/scene_file.h"
+#include "output/text.h"
+#include "textures/random_textures.h"
+#include "tiles/tile_set.h"
+
+void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
+{
+    SceneSettings settings = askSettings(console);
+    OutputFileSet files = buildOutputFileSet(settings);
+    LayoutDimensions layout = computeLayout(settings);
+
+    std::string mode = upperCase(settings.modeChoice);
+    if (mode == "B")
+        writeTileSet(channels, settings, layout, files);
+    else if (mode == "A")
+        writeBoxArray(channels, settings, layout, files);
+    if (upperCase(settings.randomTextures) == "Y")
+        writeRandomTextures(channels, console.channel, settings, layout, files, clock);
+    writeSceneFile(channels, settings, layout, files);
+
+    clearScreen(console);
+    writeString(console.channel, "Vexil 0.1");
+    endLine(console.channel);
+    // Channel 2 of a box array is still open; a failure to write it out is reported.
+    for (int number = 1; number <= 3; ++number)
+        if (channels.open[number]) closeChannel(channels, number);
+}
+
+int runProgram()
+{
+    Console console = openProcessConsole();
+    ChannelTable channels;
+    try {
+        runGenerator(console, channels, localTimeOfDay);
+    } catch (const FatalError& failure) {
+        reportFatalError(console, channels, failure);
+    }
+    closeAllChannels(channels);
+    return 0;
+}

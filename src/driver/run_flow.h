@@ -1,0 +1,14 @@
+#pragma once
+// The run from the first question to the banner.
+
+#include "console/console.h"
+#include "output/channel_table.h"
+#include "random/clock.h"
+
+// The whole run: the dialogue, the names, the sizes, the generator of the
+// chosen mode, the random textures when asked for, the scene file and the banner.
+void runGenerator(Console& console, ChannelTable& channels, const Clock& clock);
+
+// runGenerator on the process's console and files, with every failure
+// reported at this one place. Returns the exit status, which is always 0.
+int runProgram();

@@ -1,0 +1,24 @@
+#pragma once
+// Every answer of the dialogue. Filled once by askSettings; a field that the
+// chosen mode does not ask stays zero or empty for the whole run.
+
+#include <cstdint>
+#include <string>
+
+struct SceneSettings {
+    std::string modeChoice;      // "A" box arrays, "B" tiles (compared upper-cased)
+    float tileWidth = 0;
+    float tileHeight = 0;
+    float edgeRadius = 0;
+    std::int16_t countAcross = 0;
+    std::int16_t countDown = 0;
+    float gap = 0;
+    std::string objectName;
+    std::string fileName;
+    std::string boxKind;         // R, F, B or Q (compared upper-cased)
+    float boxWidth = 0;
+    float boxHeight = 0;
+    float boxDepth = 0;
+    std::int16_t countDeep = 0;
+    std::string randomTextures;  // "Y" (upper-cased) asks for a texture per box
+};

@@ -1,0 +1,3 @@
+#include "driver/run_flow.h"
+
+int main() { return runProgram(); }

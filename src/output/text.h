@@ -1,0 +1,21 @@
+#pragma once
+// The text functions from which lines are built. Texts are byte strings of at
+// most maxTextLength bytes.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t maxTextLength = 32767;
+
+// The text without the blanks (byte 32) at its start; tabs stay.
+std::string trimLeading(std::string_view text);
+
+// The one-byte text holding `code`; a code outside 0..255 is "Illegal function call".
+std::string charFromCode(int code);
+
+// A copy with the letters a to z made capitals; every other byte unchanged.
+std::string upperCase(std::string_view text);
+
+// a followed by b; a result longer than maxTextLength is "Illegal function call".
+std::string joinText(std::string_view a, std::string_view b);

@@ -1,0 +1,69 @@
+#include "output/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "output/output_channel.h"
+
+namespace {
+
+struct NumberCase {
+    float value;
+    const char* item;  // the whole number item, trailing blank included
+};
+
+// The item texts that the generated files depend on, one class of rule per group.
+const NumberCase numberCases[] = {
+    // zero of either sign, small whole numbers
+    {0.0f, " 0 "}, {-0.0f, " 0 "}, {1.0f, " 1 "}, {-1.0f, "-1 "},
+    // no "0" before the point
+    {0.5f, " .5 "}, {-0.25f, "-.25 "}, {0.0001f, " .0001 "},
+    // seven significant digits of the nearest single
+    {1.01f, " 1.01 "}, {12.5f, " 12.5 "}, {-123.456f, "-123.456 "},
+    {1.0f / 3.0f, " .3333333 "}, {2.0f / 3.0f, " .6666667 "},
+    // the eighth digit raises the seventh; halfway is raised
+    {1234567.0f, " 1234567 "}, {1234566.5f, " 1234567 "}, {1.9999999f, " 2 "},
+    // exponent notation from 10,000,000 on and for digits beyond the seventh place
+    {12345678.0f, " 1.234568E+07 "}, {10000000.0f, " 1E+07 "},
+    {0.00123f, " .00123 "}, {0.0123f, " .0123 "}, {0.01234567f, " 1.234567E-02 "},
+    {0.0000001f, " .0000001 "}, {0.00000015f, " 1.5E-07 "}, {0.00000001f, " 1E-08 "},
+    {3.4E+38f, " 3.4E+38 "},
+};
+
+TEST(NumberItem, RendersEveryTabledValueExactly)
+{
+    for (const auto& c : numberCases) {
+        OutputChannel channel = memoryChannel();
+        writeNumber(channel, c.value);
+        EXPECT_EQ(channel.bytes, c.item) << "value bits " << std::hex << std::bit_cast<std::uint32_t>(c.value);
+    }
+}
+
+TEST(NumberItem, TwiceOnePointZeroOneRoundedToSingle)
+{
+    float doubled = static_cast<float>(static_cast<long double>(1.01f) * 2);
+    EXPECT_EQ(numberText(doubled), " 2.02");
+}
+
+struct IntegerCase {
+    std::int64_t value;
+    const char* item;
+};
+
+TEST(IntegerItem, RendersSignPositionAndDigits)
+{
+    const IntegerCase cases[] = {
+        {0, " 0 "}, {7, " 7 "}, {-32768, "-32768 "}, {32767, " 32767 "},
+        // counters wider than 16 bits keep every digit
+        {1000000, " 1000000 "}, {INT64_MIN, "-9223372036854775808 "},
+    };
+    for (const auto& c : cases) {
+        OutputChannel channel = memoryChannel();
+        writeInteger(channel, c.value);
+        EXPECT_EQ(channel.bytes, c.item);
+    }
+}
+
+}  // namespace
