@@ -14,6 +14,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
+    refuseSceneFileClash(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     std::string mode = upperCase(settings.modeChoice);
