@@ -139,9 +139,11 @@ TEST_F(SceneFileClash, DistinctFilesPass)
         SCOPED_TRACE(typed);
         EXPECT_NO_THROW(refuseSceneFileClash(table, filesFor(typed)));
     }
-    // In memory only the names count: the links on disk play no part.
+    // In memory only the names count: links on disk play no part.
     fs::create_hard_link("c.pov", "m.inc");
+    fs::create_hard_link("c.pov", "m.pov");
     EXPECT_NO_THROW(refuseSceneFileClash(memoryChannelTable(), filesFor("m")));
+    EXPECT_ANY_THROW(refuseSceneFileClash(table, filesFor("m")));
 }
 
 }  // namespace
