@@ -114,3 +114,28 @@ std::vector<std::string> typicalFloorDeclarationLines()
     appendVariant(lines, "B2", "Tile_Texture2");
     return lines;
 }
+
+std::vector<std::string> typicalFloorSceneLines()
+{
+    return {
+        "#include \"shapes.inc\"",
+        "#include \"floor.dec\"",
+        "",
+        "camera {",
+        "  location <0 0 -18.3 >",
+        "  direction <0 0 2>",
+        "  up <0 1 0>",
+        "  right <1.333 0 0>",
+        "  look_at <0 0 0>",
+        "}",
+        "",
+        "object { light_source { <-100000 100000 -100000> color red 1 green 1 blue 1 }}",
+        "object { light_source { <200000 5000 -500000> color red 1 green 1 blue 1 }}",
+        "",
+        "composite {",
+        "   #include \"floor.inc\"",
+        "   rotate <0 30 0>",
+        "   rotate <30 0 0>",
+        "}",
+    };
+}
