@@ -10,8 +10,9 @@
 
 namespace {
 
-// Runs on over the whole grid, never reset at a row or a layer.
 struct GridState {
+    bool randomTextures = false;      // each box names a texture of its own
+    // These two run on over the whole grid, never reset at a row or a layer.
     float objectVariant = 0;          // 1 or 2 once a box is written
     std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
 };
@@ -55,12 +56,12 @@ void writeBoundingBox(OutputChannel& out, float scaleX, float scaleY, float scal
     writeLine(out, "         }");
 }
 
-void writeObjectLine(OutputChannel& out, const SceneSettings& settings, const OutputFileSet& files,
-                     const GridState& state, float x, float y, float z)
+void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridState& state,
+                     float x, float y, float z)
 {
     writeString(out, "     object { ");
     writeString(out, state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName);
-    if (randomTexturesOn(settings)) {
+    if (state.randomTextures) {
         writeString(out, " texture { ");
         writeString(out, files.texturePrefix);
         writeString(out, "Tex");
@@ -86,7 +87,7 @@ void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions
         state.objectVariant = nextPass(state.objectVariant);
         if (state.objectVariant == 3) state.objectVariant = 1;
         float x = positionOf(s.boxWidth, s.gap, column);
-        writeObjectLine(out, s, files, state, x, y, z);
+        writeObjectLine(out, files, state, x, y, z);
     }
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(s.boxHeight), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), y, z);
@@ -116,6 +117,7 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     const SceneSettings& s = settings;
     const LayoutDimensions& d = layout;
     GridState state;
+    state.randomTextures = randomTexturesOn(settings);
 
     // With the header's two, three empty lines stand before the outer composite.
     writeLine(out, "");
