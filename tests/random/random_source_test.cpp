@@ -60,14 +60,19 @@ TEST(NextRandom, StepsAtTheEdgesOfTheRange)
 TEST(NextRandom, VisitsEveryStateOncePerPeriod)
 {
     constexpr std::uint32_t period = 1u << 24;
-    std::vector<bool> seen(period, false);
+    std::vector<std::uint8_t> seen(period, 0);
+    std::uint32_t repeats = 0;
+    std::uint32_t steps = 0;
     RandomSource random;
-    for (std::uint32_t step = 0; step < period; ++step) {
+    while (steps < period) {
         nextRandom(random);
-        ASSERT_LT(random.state, period);
-        ASSERT_FALSE(seen[random.state]) << "state " << std::hex << random.state << " came twice";
-        seen[random.state] = true;
+        if (random.state >= period) break;
+        repeats += seen[random.state];
+        seen[random.state] = 1;
+        ++steps;
     }
+    EXPECT_EQ(steps, period) << "state " << std::hex << random.state << " is wider than 24 bits";
+    EXPECT_EQ(repeats, 0u);
     EXPECT_EQ(random.state, initialRandomState);
 }
 
