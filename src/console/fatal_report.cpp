@@ -24,16 +24,15 @@ void pause(int milliseconds)
 // discarded and only a key pressed after reading the report ends the run.
 void waitForReturnKey(Console& console)
 {
+    // Raw mode before the prompt shows, so that no key pressed after it is echoed.
+    RawModeScope rawMode(readsTerminal(console));
     OutputChannel& screen = console.channel;
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    {
-        RawModeScope rawMode(readsTerminal(console));
-        pause(console.reportPauseMilliseconds);
-        discardPendingKeys(console.keys);
-        readTerminalKey(console.keys);
-    }
+    pause(console.reportPauseMilliseconds);
+    discardPendingKeys(console.keys);
+    readTerminalKey(console.keys);
     endLine(screen);
 }
 
