@@ -108,7 +108,8 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds)
     int byte = readByte(input, waitMilliseconds);
     if (byte != escKey) return byte < 0 ? byte : keyOfByte(byte);
     int next = readByte(input, escapeSequenceWaitMilliseconds);
-    if (next == noByte || next == endOfInput) return escKey;
+    // Esc pressed twice in quick succession does what pressing it once does.
+    if (next == noByte || next == endOfInput || next == escKey) return escKey;
     if (next == '[') return readControlSequence(input);
     if (next == 'O') return readSingleShift(input);
     return keyOther;  // ESC and a character: an Alt combination

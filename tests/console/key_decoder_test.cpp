@@ -46,6 +46,7 @@ const DecodeCase decodeCases[] = {
     // A lone ESC is the Esc key once no sequence follows in time.
     {{"\x1b", "a"}, {escKey, 'a'}},
     {{"\x1b"}, {escKey}},
+    {{"\x1b\x1b", "a"}, {escKey, 'a'}},
     // A sequence cut short by a pause is a key without a function.
     {{"\x1b[", "A"}, {keyOther, 'A'}},
     {{"\x1b[1;", "5D"}, {keyOther, '5', 'D'}},
