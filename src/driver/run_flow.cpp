@@ -42,7 +42,10 @@ int runProgram()
         runGenerator(console, channels, localTimeOfDay);
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
+    } catch (const InputEnded&) {
+        // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
+    flushChannel(console.channel);
     return 0;
 }
