@@ -41,9 +41,3 @@ BoxRun runBoxArray(SceneSettings settings)
 
 std::vector<std::string> linesOf(const std::string& bytes) { return crLfLines(bytes); }
 
-std::string crLfText(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}

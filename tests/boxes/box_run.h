@@ -3,6 +3,7 @@
 // of the program would: names, then sizes, then the two files.
 
 #include <string>
+#include "support/run_vexil.h"
 #include <vector>
 
 #include "driver/scene_settings.h"
@@ -23,5 +24,3 @@ BoxRun runBoxArray(SceneSettings settings);
 // The lines of CR LF bytes, without their line ends.
 std::vector<std::string> linesOf(const std::string& bytes);
 
-// The lines joined, each ended by CR LF.
-std::string crLfText(const std::vector<std::string>& lines);

@@ -56,9 +56,3 @@ int countRuns(const std::vector<std::string>& lines, const std::vector<std::stri
     return found;
 }
 
-std::string crLfText(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}

@@ -3,6 +3,7 @@
 // naming the files and computing the sizes as a real run does.
 
 #include <string>
+#include "support/run_vexil.h"
 #include <vector>
 
 #include "driver/scene_settings.h"
@@ -31,5 +32,3 @@ std::vector<std::string> tileObjectLines(const std::vector<std::string>& include
 // The number of places where `run` appears as consecutive lines.
 int countRuns(const std::vector<std::string>& lines, const std::vector<std::string>& run);
 
-// Lines joined with CR LF after each.
-std::string crLfText(const std::vector<std::string>& lines);
