@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
 
@@ -66,6 +67,7 @@ std::string pollKey(Console& console, int waitMilliseconds)
     } else {
         key = readTerminalKey(console.keys, waitMilliseconds);
     }
+    if (key == interruptedBySignal) raiseEndingSignal();
     if (key == endOfInput) throw InputEnded{};
     if (key == noByte) return {};
     return keyText(key);

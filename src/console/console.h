@@ -26,7 +26,7 @@ struct Console {
 struct InputEnded {};
 
 // The console of the process: standard input and standard output. Saves the
-// terminal's settings and installs the handlers that give them back.
+// terminal's settings and installs the ending signals' handlers.
 Console openProcessConsole();
 
 // A console for tests: the keys come from `keyBursts` (see KeyInput), and
@@ -42,7 +42,8 @@ void clearScreen(Console& console);
 // The pending key press, waiting at most `waitMilliseconds` for one
 // (waitForever: until one comes); empty when none came. A key with a
 // character is that byte, one without is a zero byte and its scan code.
-// Throws InputEnded when redirected input has ended.
+// Throws InputEnded when redirected input has ended, and the ending
+// signal's FatalError when one came.
 std::string pollKey(Console& console, int waitMilliseconds = 0);
 
 // The alert character, on a terminal only.

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "console/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
 
@@ -52,5 +53,6 @@ void reportFatalError(Console& console, ChannelTable& channels, const FatalError
     // Already ending on a failure: a channel that cannot be written out now
     // is closed all the same, and nothing more is reported.
     closeAllChannels(channels);
-    if (!console.inputRedirected && !console.outputRedirected) waitForReturnKey(console);
+    // A run ended by a signal was told to go: it waits for no key.
+    if (!console.inputRedirected && !console.outputRedirected && !endingSignalNoted()) waitForReturnKey(console);
 }

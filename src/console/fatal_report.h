@@ -16,6 +16,6 @@ std::string fatalReportLine(const FatalError& failure);
 
 // Writes the report of `failure` (the break report "*Break*" right at the
 // cursor, any other on a line of its own), closes every open channel, and
-// when a user is at the keyboard waits for a key. The caller then exits with
-// status 0.
+// when a user is at the keyboard waits for a key, unless an ending signal
+// came. The caller then exits with status 0.
 void reportFatalError(Console& console, ChannelTable& channels, const FatalError& failure);

@@ -108,6 +108,7 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds)
     int byte = readByte(input, waitMilliseconds);
     if (byte != escKey) return byte < 0 ? byte : keyOfByte(byte);
     int next = readByte(input, escapeSequenceWaitMilliseconds);
+    if (next == interruptedBySignal) return next;
     // Esc pressed twice in quick succession does what pressing it once does.
     if (next == noByte || next == endOfInput || next == escKey) return escKey;
     if (next == '[') return readControlSequence(input);

@@ -35,7 +35,8 @@ inline constexpr int escapeSequenceWaitMilliseconds = 100;
 
 // The next key from a terminal, decoding its escape sequences (the xterm and
 // VT100 forms). Waits at most `waitMilliseconds` for the key's first byte:
-// noByte when none came, endOfInput when the terminal is gone.
+// noByte when none came, endOfInput when the terminal is gone,
+// interruptedBySignal once an ending signal came.
 int readTerminalKey(KeyInput& input, int waitMilliseconds = waitForever);
 
 // The next key from redirected input: every byte is the key of that byte.

@@ -1,9 +1,12 @@
 #include "console/key_input.h"
 
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include "console/ending_signals.h"
 
 KeyInput scriptedKeys(std::vector<std::string> bursts)
 {
@@ -14,23 +17,44 @@ KeyInput scriptedKeys(std::vector<std::string> bursts)
 
 namespace {
 
+// The ending signals are held back from the look at the note to the start of
+// the wait, which lets them in again: one that comes in between then cuts the
+// wait short instead of being missed while the wait sleeps on.
+int waitForByte(int descriptor, int waitMilliseconds)
+{
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &endingSignalSet(), &before);
+    int count = 0;
+    int error = 0;
+    if (!endingSignalNoted()) {
+        pollfd ready{descriptor, POLLIN, 0};
+        timespec limit{waitMilliseconds / 1000, (waitMilliseconds % 1000) * 1000000L};
+        count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &before);
+        error = errno;
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (endingSignalNoted()) return interruptedBySignal;
+    if (count < 0 && error == EINTR) return noByte;  // another signal: the caller looks again
+    if (count == 0) return noByte;
+    if (count < 0) return endOfInput;
+    return 0;
+}
+
 int readDescriptorByte(int descriptor, int waitMilliseconds)
 {
-    if (waitMilliseconds != waitForever) {
-        pollfd ready{descriptor, POLLIN, 0};
-        int count;
-        do count = ::poll(&ready, 1, waitMilliseconds);
-        while (count < 0 && errno == EINTR);
-        if (count == 0) return noByte;
-        if (count < 0) return endOfInput;
+    for (;;) {
+        int waited = waitForByte(descriptor, waitMilliseconds);
+        if (waited == noByte && waitMilliseconds == waitForever) continue;
+        if (waited != 0) return waited;
+        unsigned char byte;
+        ssize_t got;
+        do got = ::read(descriptor, &byte, 1);
+        while (got < 0 && errno == EINTR);
+        if (got < 0 && errno == EAGAIN) continue;  // taken by another reader of the terminal
+        // A hung-up terminal reads as an error or as nothing: either way no
+        // further key will come.
+        return got == 1 ? byte : endOfInput;
     }
-    unsigned char byte;
-    ssize_t got;
-    do got = ::read(descriptor, &byte, 1);
-    while (got < 0 && errno == EINTR);
-    // A hung-up terminal reads as an error or as nothing: either way no
-    // further key will come.
-    return got == 1 ? byte : endOfInput;
 }
 
 // A timed read at the end of a burst is the pause between two bursts: it

@@ -21,12 +21,14 @@ struct KeyInput {
 
 inline constexpr int noByte = -1;      // nothing arrived within the wait
 inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
+inline constexpr int interruptedBySignal = -3;  // an ending signal came (console/ending_signals.h)
 inline constexpr int waitForever = -1;
 
 KeyInput scriptedKeys(std::vector<std::string> bursts);
 
 // The next byte (0 to 255), waiting at most `waitMilliseconds`, or until one
-// comes with waitForever.
+// comes with waitForever. Once an ending signal has come, every read of a
+// descriptor gives interruptedBySignal at once.
 int readByte(KeyInput& input, int waitMilliseconds);
 
 // Drops the key presses that have arrived but were not read yet.

@@ -1,5 +1,6 @@
 #include "console/read_answer.h"
 
+#include "console/ending_signals.h"
 #include "console/fatal_error.h"
 #include "console/key_decoder.h"
 #include "console/line_display.h"
@@ -60,6 +61,11 @@ std::string readAnswerLine(Console& console)
     for (;;) {
         int key = console.inputRedirected ? readRedirectedKey(console.keys)
                                           : readTerminalKey(console.keys);
+        if (key == interruptedBySignal) {
+            // Like the break: the report follows the typed text.
+            showFinished(console, display, line.text);
+            raiseEndingSignal();
+        }
         if (key == endOfInput) {
             if (line.text.empty()) raiseFatal("Input past end of file");
             break;

@@ -1,33 +1,32 @@
 #include "console/terminal.h"
 
-#include <csignal>
+#include <cerrno>
 #include <cstdlib>
-#include <initializer_list>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// Process-wide, because the signal handlers and the exit hook need them.
+// Process-wide, because the exit hook needs them.
 int terminalDescriptor = -1;
 termios originalSettings;
-volatile std::sig_atomic_t rawModeOn = 0;
+bool rawModeOn = false;
 
-// Safe in a signal handler: tcsetattr is async-signal-safe.
-void giveSettingsBack()
+// The last way back, for an exit that did not unwind a RawModeScope.
+extern "C" void restoreAtExit()
 {
-    if (rawModeOn) {
-        ::tcsetattr(terminalDescriptor, TCSANOW, &originalSettings);
-        rawModeOn = 0;
-    }
+    if (rawModeOn) ::tcsetattr(terminalDescriptor, TCSANOW, &originalSettings);
+    rawModeOn = false;
 }
 
-extern "C" void restoreAtExit() { giveSettingsBack(); }
-
-extern "C" void endOnSignal(int)
+// Waiting for the output to drain can be cut short by an ending signal, which
+// must not leave the terminal in raw mode.
+bool setSettings(const termios& settings)
 {
-    giveSettingsBack();
-    ::_exit(0);
+    for (;;) {
+        if (::tcsetattr(terminalDescriptor, TCSADRAIN, &settings) == 0) return true;
+        if (errno != EINTR) return false;
+    }
 }
 
 }  // namespace
@@ -38,14 +37,6 @@ void saveTerminalSettings(int descriptor)
     if (::tcgetattr(descriptor, &originalSettings) != 0) return;
     terminalDescriptor = descriptor;
     std::atexit(restoreAtExit);
-}
-
-void installEndingSignalHandlers()
-{
-    struct sigaction action {};
-    action.sa_handler = endOnSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
 }
 
 RawModeScope::RawModeScope(bool wanted)
@@ -59,15 +50,14 @@ RawModeScope::RawModeScope(bool wanted)
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSADRAIN, not TCSAFLUSH: keys typed ahead of a question are kept.
-    if (::tcsetattr(terminalDescriptor, TCSADRAIN, &raw) != 0) return;
-    rawModeOn = 1;
+    if (!setSettings(raw)) return;
+    rawModeOn = true;
     entered = true;
 }
 
 RawModeScope::~RawModeScope()
 {
     if (!entered) return;
-    // Nothing to be done if this fails: it is too late to report anything.
-    ::tcsetattr(terminalDescriptor, TCSADRAIN, &originalSettings);
-    rawModeOn = 0;
+    // If this fails it is too late to report anything; the exit hook tries again.
+    if (setSettings(originalSettings)) rawModeOn = false;
 }

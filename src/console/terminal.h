@@ -6,10 +6,6 @@
 // nothing) and registers the exit hook that gives them back.
 void saveTerminalSettings(int descriptor);
 
-// SIGTERM, SIGHUP and SIGINT give the terminal its settings back and end the
-// run with status 0.
-void installEndingSignalHandlers();
-
 // Raw mode for as long as the scope lives, when `wanted` and a terminal's
 // settings were saved: no echo, no line buffering, no signal keys (Ctrl+C is
 // read as a key), no CR to LF translation, no output processing.

@@ -1,5 +1,8 @@
 #include "driver/run_flow.h"
 
+#include <cerrno>
+#include <fcntl.h>
+
 #include "boxes/box_array.h"
 #include "console/fatal_report.h"
 #include "driver/dialogue.h"
@@ -34,8 +37,24 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
         if (channels.open[number]) closeChannel(channels, number);
 }
 
+namespace {
+
+// A standard descriptor that the caller left closed would be the number of the
+// first output file opened, and the console would write into that file.
+void takeClosedStandardDescriptors()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number, which is this one.
+        if (::open("/dev/null", O_RDWR) < 0) return;
+    }
+}
+
+}  // namespace
+
 int runProgram()
 {
+    takeClosedStandardDescriptors();
     Console console = openProcessConsole();
     ChannelTable channels;
     try {

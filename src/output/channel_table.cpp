@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/fatal_error.h"
 #include "output/file_failure.h"
 
@@ -43,6 +44,8 @@ int openForOutput(const std::string& fileName, std::source_location where)
         int descriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
         if (descriptor >= 0) return descriptor;
         if (errno != EINTR) raiseOpenFailure(errno, where);
+        // Opening a pipe waits for its reader; an ending signal stops waiting.
+        endIfSignalled(where);
     }
 }
 

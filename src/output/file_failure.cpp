@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "console/fatal_error.h"
 #include "output/output_channel.h"
 
@@ -44,5 +45,6 @@ void raiseWriteFailure(OutputChannel& channel, int error, std::source_location w
     if (channel.descriptor >= 0) ::close(channel.descriptor);
     channel.descriptor = -1;
     channel.bytes.clear();
+    if (error == EINTR) raiseEndingSignal(where);  // a blocked write given up for an ending signal
     raiseFatal(writeFailureMessage(error), where);
 }

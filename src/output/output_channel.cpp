@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "console/ending_signals.h"
 #include "output/file_failure.h"
 #include "output/number_text.h"
 
@@ -89,6 +90,8 @@ void endLine(OutputChannel& channel)
         return;
     }
     writeItem(channel, "\r\n");
+    // An ending signal stops the run here, so that every file ends on a whole line.
+    if (channel.target == ChannelTarget::file) endIfSignalled();
 }
 
 void flushChannel(OutputChannel& channel)
@@ -98,7 +101,9 @@ void flushChannel(OutputChannel& channel)
     std::size_t left = channel.bytes.size();
     while (left > 0) {
         ssize_t written = ::write(channel.descriptor, data, left);
-        if (written < 0 && errno == EINTR) continue;
+        // Only a write blocked on a pipe or device that takes nothing is cut
+        // short by a signal; once the run is told to end it waits no longer.
+        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
         if (written <= 0) {
             if (channel.target == ChannelTarget::console) break;  // the screen is gone: go on
             int error = written < 0 ? errno : ENOSPC;

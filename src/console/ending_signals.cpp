@@ -1,0 +1,62 @@
+#include "console/ending_signals.h"
+
+#include <initializer_list>
+
+#include "console/fatal_error.h"
+
+namespace {
+
+// The first ending signal that came; 0 while none has. Later ones change
+// nothing: the run is already on its way out.
+volatile std::sig_atomic_t notedSignal = 0;
+
+extern "C" void noteEndingSignal(int signal)
+{
+    if (notedSignal == 0) notedSignal = signal;
+}
+
+sigset_t makeEndingSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&set, signal);
+    return set;
+}
+
+}  // namespace
+
+void installEndingSignalHandlers()
+{
+    struct sigaction action {};
+    action.sa_handler = noteEndingSignal;
+    // While one is being noted the others wait, so the first one stays the one reported.
+    action.sa_mask = endingSignalSet();
+    action.sa_flags = 0;  // no SA_RESTART: a blocked read or open returns EINTR
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+    ::signal(SIGPIPE, SIG_IGN);
+    // Past a file size limit the write fails with EFBIG, reported as "Disk
+    // full", instead of the signal killing the run with its buffers unwritten.
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool endingSignalNoted() { return notedSignal != 0; }
+
+const sigset_t& endingSignalSet()
+{
+    static const sigset_t set = makeEndingSignalSet();
+    return set;
+}
+
+void raiseEndingSignal(std::source_location where)
+{
+    switch (notedSignal) {
+    case SIGINT: raiseFatal(breakMessage, where);
+    case SIGHUP: raiseFatal("Hangup", where);
+    default: raiseFatal("Terminated", where);
+    }
+}
+
+void endIfSignalled(std::source_location where)
+{
+    if (notedSignal != 0) raiseEndingSignal(where);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// SIGTERM, SIGHUP and SIGINT end the run through the fatal report, like any
+// other failure, so that every open file is written out and closed and the
+// terminal gets its settings back on the way out.
+//
+// The handler only notes the signal. The run looks at the note where it can
+// stop cleanly: at the end of every line written to a file (so each file
+// ends on a complete line), and in every wait for a key or for a file to
+// open, which the signal interrupts. The report then reads
+//
+//   SIGTERM  "Terminated in module VEXIL    at address XXXX:XXXX"
+//   SIGHUP   "Hangup in module VEXIL    at address XXXX:XXXX"
+//   SIGINT   "*Break*", the report of the interrupt key
+//
+// and the report's key wait is left out: a run told to end does not wait for
+// a key. SIGPIPE is ignored, so a console whose reader has gone does not stop
+// the files from being written, and so is SIGXFSZ, so that a file size limit
+// ends the run as a full disk does.
+
+#include <csignal>
+#include <source_location>
+
+// Installs the handlers of the three ending signals (without SA_RESTART, so
+// that a blocked wait is interrupted) and ignores SIGPIPE and SIGXFSZ.
+void installEndingSignalHandlers();
+
+// Whether an ending signal has come; it stays noted for the rest of the run.
+bool endingSignalNoted();
+
+// The three ending signals, for a wait that holds them back until it sleeps.
+const sigset_t& endingSignalSet();
+
+// Raises the FatalError of the noted signal (see the table above).
+[[noreturn]] void raiseEndingSignal(std::source_location where = std::source_location::current());
+
+// Raises it when a signal is noted; otherwise does nothing.
+void endIfSignalled(std::source_location where = std::source_location::current());

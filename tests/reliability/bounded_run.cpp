@@ -1,0 +1,127 @@
+#include "reliability/bounded_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "support/run_vexil.h"
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> environmentWith(const std::vector<std::string>& added)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        std::string text = *entry;
+        std::string name = text.substr(0, text.find('='));
+        bool replaced = std::any_of(added.begin(), added.end(),
+                                    [&](const std::string& a) { return a.substr(0, a.find('=')) == name; });
+        if (!replaced) entries.push_back(text);
+    }
+    entries.insert(entries.end(), added.begin(), added.end());
+    return entries;
+}
+
+// Waits for the child within `limit`, killing it when the limit passes.
+int waitBounded(pid_t child, std::chrono::milliseconds limit, bool& timedOut)
+{
+    int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    if (handle >= 0) {
+        pollfd ended{handle, POLLIN, 0};
+        int count;
+        do count = ::poll(&ended, 1, static_cast<int>(limit.count()));
+        while (count < 0 && errno == EINTR);
+        ::close(handle);
+        if (count == 0) {
+            timedOut = true;
+            ::kill(child, SIGKILL);
+        }
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+}  // namespace
+
+BoundedRun runBounded(const BoundedSetup& setup)
+{
+    std::filesystem::path inputPath = setup.directory.string() + ".in";
+    std::filesystem::path outputPath = setup.directory.string() + ".out";
+    {
+        std::ofstream in(inputPath, std::ios::binary);
+        in << setup.input;
+    }
+    std::vector<std::string> environment = environmentWith(setup.environment);
+    std::vector<char*> envp;
+    for (auto& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    char program[] = VEXIL_BINARY;
+    char* argv[] = {program, nullptr};
+
+    // Opened before the fork, with close-on-exec, so that runs started by
+    // other threads at the same time do not inherit them.
+    int in = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int pipeEnds[2] = {-1, -1};
+    if (setup.console == ConsoleOutput::brokenPipe) {
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        ::close(pipeEnds[0]);
+    }
+    if (in < 0 || out < 0) throw std::runtime_error("cannot open the run's input or output");
+
+    pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        if (::chdir(setup.directory.c_str()) != 0) ::_exit(127);
+        ::dup2(in, 0);
+        ::dup2(out, 2);
+        if (setup.console == ConsoleOutput::file) ::dup2(out, 1);
+        if (setup.console == ConsoleOutput::brokenPipe) ::dup2(pipeEnds[1], 1);
+        if (setup.console == ConsoleOutput::closed) ::close(1);
+        if (setup.fileLimit > 0) {
+            rlimit limit{static_cast<rlim_t>(setup.fileLimit), static_cast<rlim_t>(setup.fileLimit)};
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(127);
+        }
+        if (setup.fileSizeLimit > 0) {
+            rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        ::execve(program, argv, envp.data());
+        ::_exit(127);
+    }
+    ::close(in);
+    ::close(out);
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+
+    BoundedRun run;
+    int status = waitBounded(child, setup.limit, run.timedOut);
+    if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    run.output = readFile(outputPath);
+    std::filesystem::remove(inputPath);
+    std::filesystem::remove(outputPath);
+    return run;
+}
+
+std::vector<std::pair<std::string, std::string>> filesIn(const std::filesystem::path& directory)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        if (entry.is_regular_file()) files.emplace_back(entry.path().filename().string(), readFile(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}

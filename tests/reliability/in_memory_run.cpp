@@ -1,0 +1,31 @@
+#include "reliability/in_memory_run.h"
+
+#include "console/fatal_report.h"
+#include "driver/dialogue.h"
+#include "driver/run_flow.h"
+
+InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
+{
+    Console console = scriptedConsole({std::string(input)}, true, true);
+    ChannelTable channels = memoryChannelTable();
+    try {
+        runGenerator(console, channels, [clock] { return clock; });
+    } catch (const FatalError& failure) {
+        reportFatalError(console, channels, failure);
+    } catch (const InputEnded&) {
+    }
+    closeAllChannels(channels);
+    return {console.channel.bytes, channels.memoryFiles};
+}
+
+std::optional<OutputFileSet> outputNamesFor(std::string_view input)
+{
+    Console console = scriptedConsole({std::string(input)}, true, true);
+    try {
+        SceneSettings settings = askSettings(console);
+        return buildOutputFileSet(settings);
+    } catch (const FatalError&) {
+    } catch (const InputEnded&) {
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,145 @@
+#include "reliability/run_endings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        lines.push_back(output.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+const std::regex reportForm("(.+) in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}");
+
+std::string messageOf(const std::string& line)
+{
+    std::smatch parts;
+    return std::regex_match(line, parts, reportForm) ? parts[1].str() : std::string();
+}
+
+}  // namespace
+
+bool isReportLine(const std::string& line) { return std::regex_match(line, reportForm); }
+
+bool isKnownMessage(const std::string& message)
+{
+    static const char* const messages[] = {
+        "File already open", "Bad file name", "Path not found", "Permission denied",
+        "Path/File access error", "Too many files", "Disk full", "Device I/O error",
+        "Input past end of file", "Overflow", "Terminated", "Hangup",
+    };
+    return std::find(std::begin(messages), std::end(messages), message) != std::end(messages);
+}
+
+RunEnding endingOf(const std::string& output)
+{
+    std::vector<std::string> lines = linesOf(output);
+    long reports = std::count_if(lines.begin(), lines.end(), isReportLine);
+    RunEnding result;
+    if (reports > 1) {
+        result.why = std::to_string(reports) + " report lines";
+        return result;
+    }
+    bool endsOnLine = endsWith(output, "\n");
+    if (reports == 1) {
+        if (!endsOnLine || !isReportLine(lines.back())) {
+            result.why = "the report line is not the last line";
+            return result;
+        }
+        // The report starts with a line end of its own: something was shown before it.
+        if (lines.size() < 2) {
+            result.why = "the report is all that was shown";
+            return result;
+        }
+        result.message = messageOf(lines.back());
+        if (!isKnownMessage(result.message)) {
+            result.why = "unknown message \"" + result.message + "\"";
+            return result;
+        }
+        result.ending = Ending::report;
+        return result;
+    }
+    if (endsWith(output, "*Break*")) result.ending = Ending::breakReport;
+    else if (endsOnLine && lines.back() == "Vexil 0.1") result.ending = Ending::banner;
+    else if (endsOnLine && lines.back() == "Hit Any Key to continue or CTRL+BREAK to exit.") result.ending = Ending::quietEnd;
+    else result.why = "neither banner nor report";
+    return result;
+}
+
+std::vector<std::string> faultsOfWholeLines(const FileList& files)
+{
+    std::vector<std::string> faults;
+    for (const auto& [name, bytes] : files)
+        if (!bytes.empty() && !endsWith(bytes, "\r\n"))
+            faults.push_back(escaped(name) + " ends inside a line: ..." +
+                             escaped(bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 60))));
+    return faults;
+}
+
+std::vector<std::string> faultsOfCompleteFiles(const FileList& files)
+{
+    std::vector<std::string> faults = faultsOfWholeLines(files);
+    if (files.size() != 3) {
+        faults.push_back(std::to_string(files.size()) + " files after the banner");
+        return faults;
+    }
+    const std::pair<std::string, std::string>* scene = nullptr;
+    const std::pair<std::string, std::string>* declarations = nullptr;
+    const std::pair<std::string, std::string>* include = nullptr;
+    for (const auto& file : files) {
+        if (startsWith(file.second, "#include \"shapes.inc\"\r\n")) scene = &file;
+        else if (startsWith(file.second, "// --- declared data needed for: ")) declarations = &file;
+        else if (startsWith(file.second, "/*")) include = &file;
+    }
+    if (!scene || !declarations || !include) {
+        faults.push_back("the three files are not one scene, one declarations and one include file");
+        return faults;
+    }
+    long sceneLines = std::count(scene->second.begin(), scene->second.end(), '\n');
+    if (sceneLines != 19) faults.push_back("the scene file has " + std::to_string(sceneLines) + " lines");
+    if (!endsWith(scene->second, "}\r\n")) faults.push_back("the scene file does not end with its closing brace");
+    if (!endsWith(include->second, "}\r\n")) faults.push_back("the include file does not end with its closing brace");
+    if (scene->second.find("\r\n#include \"" + declarations->first + "\"\r\n") == std::string::npos)
+        faults.push_back("the scene file does not include " + escaped(declarations->first));
+    if (scene->second.find("   #include \"" + include->first + "\"\r\n") == std::string::npos)
+        faults.push_back("the scene file does not include " + escaped(include->first));
+    if (!startsWith(declarations->second, "// --- declared data needed for: " + include->first + "\r\n"))
+        faults.push_back("the declarations heading does not name " + escaped(include->first));
+    return faults;
+}
+
+std::string escaped(const std::string& bytes, std::size_t limit)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size() && i < limit; ++i) {
+        unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            text += hex;
+        }
+    }
+    if (bytes.size() > limit) text += "...";
+    return text;
+}
