@@ -68,6 +68,10 @@ RunEnding endingOf(const std::string& output)
             result.why = "the report is all that was shown";
             return result;
         }
+        if (std::find(lines.begin(), lines.end(), "Vexil 0.1") != lines.end()) {
+            result.why = "the banner and a report both";
+            return result;
+        }
         result.message = messageOf(lines.back());
         if (!isKnownMessage(result.message)) {
             result.why = "unknown message \"" + result.message + "\"";
@@ -123,6 +127,38 @@ std::vector<std::string> faultsOfCompleteFiles(const FileList& files)
     if (!startsWith(declarations->second, "// --- declared data needed for: " + include->first + "\r\n"))
         faults.push_back("the declarations heading does not name " + escaped(include->first));
     return faults;
+}
+
+std::vector<std::string> differences(const FileList& actual, const FileList& expected)
+{
+    std::vector<std::string> found;
+    auto names = [](const FileList& files) {
+        std::string text;
+        for (const auto& file : files) text += " " + escaped(file.first, 60);
+        return text;
+    };
+    if (actual.size() != expected.size()) {
+        found.push_back("files on disk:" + names(actual) + "; expected:" + names(expected));
+        return found;
+    }
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const auto& [name, bytes] = actual[i];
+        if (name != expected[i].first) {
+            found.push_back("files on disk:" + names(actual) + "; expected:" + names(expected));
+            return found;
+        }
+        const std::string& wanted = expected[i].second;
+        if (bytes == wanted) continue;
+        auto first = std::mismatch(bytes.begin(), bytes.end(), wanted.begin(), wanted.end());
+        std::size_t at = static_cast<std::size_t>(first.first - bytes.begin());
+        std::size_t lineStart = bytes.rfind('\n', at == 0 ? 0 : at - 1);
+        lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+        found.push_back(escaped(name, 60) + ": " + std::to_string(bytes.size()) + " bytes, expected " +
+                        std::to_string(wanted.size()) + "; first difference at byte " + std::to_string(at) +
+                        ", in the line \"" + escaped(bytes.substr(lineStart, 80)) + "\" against \"" +
+                        escaped(wanted.substr(lineStart, 80)) + "\"");
+    }
+    return found;
 }
 
 std::string escaped(const std::string& bytes, std::size_t limit)

@@ -39,5 +39,9 @@ std::vector<std::string> faultsOfCompleteFiles(const FileList& files);
 // Every file ends on a whole line or is empty.
 std::vector<std::string> faultsOfWholeLines(const FileList& files);
 
+// How the files on disk differ from the expected ones: names, sizes and the
+// first differing line; empty when they are equal.
+std::vector<std::string> differences(const FileList& actual, const FileList& expected);
+
 // The bytes shown with control bytes escaped, for a failure message.
 std::string escaped(const std::string& bytes, std::size_t limit = 400);

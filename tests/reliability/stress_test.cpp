@@ -166,20 +166,8 @@ std::vector<std::string> faultsAgainstMemory(const std::string& input, const Bou
     std::vector<std::string> faults;
     if (run.output != expected.console)
         faults.push_back("shown: \"" + escaped(run.output) + "\"\n  in memory: \"" + escaped(expected.console) + "\"");
-    FileList expectedFiles(expected.files.begin(), expected.files.end());
-    if (files.size() != expectedFiles.size()) {
-        faults.push_back(std::to_string(files.size()) + " files on disk, " + std::to_string(expectedFiles.size()) +
-                         " in memory");
-        return faults;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (files[i].first != expectedFiles[i].first)
-            faults.push_back("file " + escaped(files[i].first) + " on disk, " + escaped(expectedFiles[i].first) +
-                             " in memory");
-        else if (files[i].second != expectedFiles[i].second)
-            faults.push_back(escaped(files[i].first) + " differs from memory (" + std::to_string(files[i].second.size()) +
-                             " bytes on disk, " + std::to_string(expectedFiles[i].second.size()) + " in memory)");
-    }
+    for (auto& difference : differences(files, FileList(expected.files.begin(), expected.files.end())))
+        faults.push_back(difference);
     return faults;
 }
 

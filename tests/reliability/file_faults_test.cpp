@@ -1,0 +1,166 @@
+// The built program meeting file failures, end to end: each run must show
+// its one report, exit with status 0, and leave every file that was written
+// before the failure whole (byte for byte what the same answers write in
+// memory) and the file it failed on as far as it got.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reliability/bounded_run.h"
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> floorAnswers = {"b", "2", "1", ".1", "3", "2", ".05", "", "floor"};
+// In box arrays mode the declarations file stays open to the very end.
+const std::vector<std::string> boxAnswers = {"a", "r", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "", "floor"};
+
+std::vector<std::string> withFileName(std::vector<std::string> answers, const std::string& name)
+{
+    answers.back() = name;
+    return answers;
+}
+
+struct FileFault {
+    const char* what;
+    std::vector<std::string> answers;
+    std::function<void(const fs::path&)> prepare;  // what stands in the directory before the run
+    const char* message;
+    std::vector<std::string> wholeFiles;  // written out in full before the failure
+    std::vector<std::string> emptyFiles;  // created, then the failure came before any byte
+    long fileLimit = 0;
+};
+
+void PrintTo(const FileFault& fault, std::ostream* out) { *out << fault.what; }
+
+void nothing(const fs::path&) {}
+
+auto directoryNamed(const char* name)
+{
+    return [name](const fs::path& directory) { fs::create_directory(directory / name); };
+}
+
+auto fullDiskAt(const char* name)
+{
+    return [name](const fs::path& directory) { fs::create_symlink("/dev/full", directory / name); };
+}
+
+const FileFault fileFaults[] = {
+    {"declarations named like the include file", withFileName(floorAnswers, "x.dec"), nothing,
+     "File already open", {}, {"x.dec"}},
+    {"a scene file named like the include file", withFileName(floorAnswers, "a.pov"), nothing,
+     "File already open", {}, {}},
+    {"a missing directory", withFileName(floorAnswers, "no-such-dir/floor"), nothing, "Path not found", {}, {}},
+    {"a directory in place of the include file", floorAnswers, directoryNamed("floor.inc"),
+     "Path/File access error", {}, {}},
+    {"a directory in place of the declarations file", floorAnswers, directoryNamed("floor.dec"),
+     "Path/File access error", {}, {"floor.inc"}},
+    {"a directory in place of the scene file", floorAnswers, directoryNamed("floor.pov"),
+     "Path/File access error", {"floor.inc", "floor.dec"}, {}},
+    {"a full disk under the include file", floorAnswers, fullDiskAt("floor.inc"), "Disk full", {"floor.dec"}, {}},
+    {"a full disk under the declarations file", floorAnswers, fullDiskAt("floor.dec"), "Disk full",
+     {"floor.inc"}, {}},
+    {"a full disk under the scene file", floorAnswers, fullDiskAt("floor.pov"), "Disk full",
+     {"floor.inc", "floor.dec"}, {}},
+    {"a full disk under a box array's declarations, closed last", boxAnswers, fullDiskAt("floor.dec"),
+     "Disk full", {"floor.inc", "floor.pov"}, {}},
+    // Standard input, output and error and the include file take the four handles.
+    {"no file handle left for the declarations file", floorAnswers, nothing, "Too many files", {},
+     {"floor.inc"}, 4},
+    // The line takes 255 bytes of the 300; with ".inc" the name is too long.
+    {"a name longer than the file system allows", withFileName(floorAnswers, std::string(300, 'n')), nothing,
+     "Bad file name", {}, {}},
+};
+
+struct FileFaults : testing::TestWithParam<FileFault> {};
+
+TEST_P(FileFaults, ReportTheFailureAndKeepWhatWasWritten)
+{
+    const FileFault& fault = GetParam();
+    fs::path directory = freshDirectory("fault");
+    fault.prepare(directory);
+    BoundedSetup setup;
+    setup.input = answerFile(fault.answers);
+    setup.directory = directory;
+    setup.fileLimit = fault.fileLimit;
+    BoundedRun run = runBounded(setup);
+
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    RunEnding ending = endingOf(run.output);
+    EXPECT_EQ(ending.ending, Ending::report) << ending.why << "\n" << run.output;
+    EXPECT_EQ(ending.message, fault.message);
+
+    InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
+    std::set<std::string> named;
+    for (const auto& name : fault.wholeFiles) {
+        named.insert(name);
+        ASSERT_TRUE(fs::is_regular_file(directory / name)) << name << " is missing";
+        EXPECT_EQ(readFile(directory / name), expected.files.at(name)) << name << " is not whole";
+    }
+    for (const auto& name : fault.emptyFiles) {
+        named.insert(name);
+        ASSERT_TRUE(fs::is_regular_file(directory / name)) << name << " is missing";
+        EXPECT_EQ(fs::file_size(directory / name), 0u) << name;
+    }
+    for (const auto& [name, bytes] : filesIn(directory)) EXPECT_TRUE(named.count(name)) << "unexpected file " << name;
+    fs::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, FileFaults, testing::ValuesIn(fileFaults), [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+// The console may vanish: a pipe whose reader has gone, or no standard output
+// at all. Neither stops the files, and neither gets into them.
+TEST(BrokenConsole, FilesAreWrittenInFullWithoutAScreen)
+{
+    for (ConsoleOutput console : {ConsoleOutput::brokenPipe, ConsoleOutput::closed}) {
+        SCOPED_TRACE(console == ConsoleOutput::brokenPipe ? "broken pipe" : "closed");
+        for (const auto& answers : {floorAnswers, boxAnswers}) {
+            fs::path directory = freshDirectory("console");
+            BoundedSetup setup;
+            setup.input = answerFile(answers);
+            setup.directory = directory;
+            setup.console = console;
+            BoundedRun run = runBounded(setup);
+            ASSERT_FALSE(run.timedOut);
+            EXPECT_EQ(run.exitStatus, 0) << run.output;
+            EXPECT_EQ(run.output, "") << "standard error holds only what the sanitizers would say";
+            InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
+            EXPECT_EQ(differences(filesIn(directory), FileList(expected.files.begin(), expected.files.end())),
+                      std::vector<std::string>{});
+            fs::remove_all(directory);
+        }
+    }
+}
+
+// Without standard output the first file opened would take its number, and
+// the report of a failure while that file is open would land in the file.
+TEST(BrokenConsole, AReportWithoutAScreenStaysOutOfTheFiles)
+{
+    fs::path directory = freshDirectory("console");
+    fs::create_directory(directory / "floor.dec");
+    BoundedSetup setup;
+    setup.input = answerFile(floorAnswers);
+    setup.directory = directory;
+    setup.console = ConsoleOutput::closed;
+    BoundedRun run = runBounded(setup);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(readFile(directory / "floor.inc"), "");
+    fs::remove_all(directory);
+}
+
+}  // namespace
