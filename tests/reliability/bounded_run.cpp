@@ -92,6 +92,8 @@ BoundedRun runBounded(const BoundedSetup& setup)
         if (setup.console == ConsoleOutput::file) ::dup2(out, 1);
         if (setup.console == ConsoleOutput::brokenPipe) ::dup2(pipeEnds[1], 1);
         if (setup.console == ConsoleOutput::closed) ::close(1);
+        // Whatever the test runner left open must not count against the limit.
+        ::close_range(3, ~0U, 0);
         if (setup.fileLimit > 0) {
             rlimit limit{static_cast<rlim_t>(setup.fileLimit), static_cast<rlim_t>(setup.fileLimit)};
             if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(127);
