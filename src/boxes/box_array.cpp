@@ -1,8 +1,17 @@
 #include "boxes/box_array.h"
 
-#include "console/fatal_error.h"
+#include "boxes/box_declarations.h"
+#include "boxes/box_grid.h"
+#include "boxes/box_header.h"
+#include "boxes/box_kind.h"
+#include "boxes/box_objects.h"
 
-void writeBoxArray(ChannelTable&, const SceneSettings&, const LayoutDimensions&, const OutputFileSet&)
+void writeBoxArray(ChannelTable& channels, const SceneSettings& settings,
+                   const LayoutDimensions& layout, const OutputFileSet& files)
 {
-    raiseFatal("Box arrays mode is not built yet");
+    BoxShapeKind kind = classifyBoxKind(settings.boxKind);
+    writeBoxHeader(channels, settings, layout, files);
+    writeBoxDeclarations(channels, settings, layout, files, kind);
+    writeBoxObjects(channels, settings, layout, files, kind);
+    writeBoxGrid(channels, settings, layout, files);
 }

@@ -1,9 +1,56 @@
 #include "console/fatal_report.h"
 
+#include <ctime>
+
+#include "console/key_decoder.h"
+#include "console/terminal.h"
+
+std::string fatalReportLine(const FatalError& failure)
+{
+    return failure.message + " in " + "module " + std::string(reportModuleName) + " at address " +
+           failure.location;
+}
+
+namespace {
+
+void pause(int milliseconds)
+{
+    if (milliseconds <= 0) return;
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    ::nanosleep(&wait, nullptr);
+}
+
+// The pause lets the keys of the moment of failure arrive, so that they are
+// discarded and only a key pressed after reading the report ends the run.
+void waitForReturnKey(Console& console)
+{
+    // Raw mode before the prompt shows, so that no key pressed after it is echoed.
+    RawModeScope rawMode(readsTerminal(console));
+    OutputChannel& screen = console.channel;
+    endLine(screen);
+    writeString(screen, "Hit any key to return to system");
+    flushChannel(screen);
+    pause(console.reportPauseMilliseconds);
+    discardPendingKeys(console.keys);
+    readTerminalKey(console.keys);
+    endLine(screen);
+}
+
+}  // namespace
+
 void reportFatalError(Console& console, ChannelTable& channels, const FatalError& failure)
 {
-    endLine(console.channel);
-    writeString(console.channel, failure.message);
-    endLine(console.channel);
+    OutputChannel& screen = console.channel;
+    if (failure.message == breakMessage) {
+        writeString(screen, breakMessage);
+        flushChannel(screen);
+    } else {
+        endLine(screen);
+        writeString(screen, fatalReportLine(failure));
+        endLine(screen);
+    }
+    // Already ending on a failure: a channel that cannot be written out now
+    // is closed all the same, and nothing more is reported.
     closeAllChannels(channels);
+    if (!console.inputRedirected && !console.outputRedirected) waitForReturnKey(console);
 }

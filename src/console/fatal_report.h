@@ -1,10 +1,21 @@
 #pragma once
 // The report that ends the run on a failure.
 
+#include <string>
+
 #include "console/console.h"
 #include "console/fatal_error.h"
 #include "output/channel_table.h"
 
-// Writes the report of `failure`, closes every open channel, waits for a key
-// when a user is at the keyboard. The caller then exits with status 0.
+// The program's module name as the report shows it, eight characters.
+inline constexpr std::string_view reportModuleName = "VEXIL   ";
+
+// The report line of a failure other than the break:
+// "<message> in module VEXIL    at address <location>".
+std::string fatalReportLine(const FatalError& failure);
+
+// Writes the report of `failure` (the break report "*Break*" right at the
+// cursor, any other on a line of its own), closes every open channel, and
+// when a user is at the keyboard waits for a key. The caller then exits with
+// status 0.
 void reportFatalError(Console& console, ChannelTable& channels, const FatalError& failure);

@@ -1,5 +1,6 @@
 #include "driver/output_file_set.h"
 
+#include "console/fatal_error.h"
 #include "output/text.h"
 
 OutputFileSet buildOutputFileSet(SceneSettings& settings)
@@ -30,4 +31,11 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings)
         files.includeFileName = settings.fileName;
     }
     return files;
+}
+
+void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files)
+{
+    if (namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
+        namesSameFile(channels, files.sceneFileName, files.declarationFileName))
+        raiseFatal("File already open");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/scene_settings.h"
+#include "output/channel_table.h"
 
 struct OutputFileSet {
     std::string includeFileName;      // channel 1: header and arrangement
@@ -16,3 +17,10 @@ struct OutputFileSet {
 
 // Replaces an empty file name by "Box" in `settings` and forms every name.
 OutputFileSet buildOutputFileSet(SceneSettings& settings);
+
+// Ends the run with "File already open" when the scene file would be the
+// include or the declarations file (a typed name such as "wall.pov", or
+// existing links between the files). The scene file is written after both
+// and would replace what it includes, so this is decided before any file is
+// opened and nothing is emptied.
+void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files);

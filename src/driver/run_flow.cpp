@@ -14,6 +14,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
+    refuseSceneFileClash(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     std::string mode = upperCase(settings.modeChoice);
@@ -41,7 +42,10 @@ int runProgram()
         runGenerator(console, channels, localTimeOfDay);
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
+    } catch (const InputEnded&) {
+        // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
+    flushChannel(console.channel);
     return 0;
 }

@@ -5,5 +5,11 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+// The larger of the X and Y totals of the chosen mode, X when they are equal;
+// the depth of a box array plays no part.
+float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout);
+
+// Writes the nineteen lines of the scene file on channel 3, with the camera
+// three extents back on the negative z axis, and closes it.
 void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files);

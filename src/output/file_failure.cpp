@@ -1,16 +1,28 @@
 #include "output/file_failure.h"
 
 #include <cerrno>
+#include <unistd.h>
 
 #include "console/fatal_error.h"
+#include "output/output_channel.h"
 
 std::string_view openFailureMessage(int error)
 {
     switch (error) {
-    case ENOENT: case ENOTDIR: return "Path not found";
-    case EMFILE: case ENFILE: return "Too many files";
-    case ENAMETOOLONG: return "Bad file name";
-    default: return "Path/File access error";
+    case ENOENT: case ENOTDIR: case ELOOP:
+        return "Path not found";
+    case ENAMETOOLONG: case EINVAL: case EILSEQ:
+        return "Bad file name";
+    // Held by another program: a running executable, a busy device, a lease.
+    case ETXTBSY: case EBUSY: case EAGAIN:
+        return "Permission denied";
+    // No handle left, or no room for one more entry in the directory.
+    case EMFILE: case ENFILE: case ENOSPC: case EDQUOT:
+        return "Too many files";
+    case EIO: case ENXIO: case ENODEV:
+        return "Device I/O error";
+    default:
+        return "Path/File access error";
     }
 }
 
@@ -22,5 +34,15 @@ std::string_view writeFailureMessage(int error)
     }
 }
 
-void raiseOpenFailure(int error) { raiseFatal(openFailureMessage(error)); }
-void raiseWriteFailure(int error) { raiseFatal(writeFailureMessage(error)); }
+void raiseOpenFailure(int error, std::source_location where)
+{
+    raiseFatal(openFailureMessage(error), where);
+}
+
+void raiseWriteFailure(OutputChannel& channel, int error, std::source_location where)
+{
+    if (channel.descriptor >= 0) ::close(channel.descriptor);
+    channel.descriptor = -1;
+    channel.bytes.clear();
+    raiseFatal(writeFailureMessage(error), where);
+}

@@ -21,8 +21,13 @@ struct ShownDigits {
 
 ShownDigits shortenedDigits(float magnitude)
 {
+    assert(magnitude > 0.0f && std::isfinite(magnitude));
     // Step 1: the expansion to 16 significant digits, correctly rounded.
     // Every single is exactly a double, so the conversion adds no error.
+    // An exact tie at the 16th digit (2^-23 = 1.1920928955078125E-07 is one)
+    // goes to the even digit, as std::to_chars rounds. Rounding it up instead
+    // would show the same seven digits: raising an even 16th digit never
+    // carries, so the eighth digit cannot change.
     char text[32];
     auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
                                 std::chars_format::scientific, exactDigits - 1);
@@ -74,6 +79,14 @@ char* writeZeros(char* out, int count)
 
 char* formatNumberText(char* out, float value)
 {
+    // Stored results are finite (an overflow ends the run first); a value that
+    // bypassed that still gets a defined text.
+    if (!std::isfinite(value)) {
+        *out++ = std::signbit(value) && !std::isnan(value) ? '-' : ' ';
+        const char* word = std::isnan(value) ? "NAN" : "INF";
+        while (*word != '\0') *out++ = *word++;
+        return out;
+    }
     if (value == 0.0f) {  // negative zero too
         *out++ = ' ';
         *out++ = '0';

@@ -103,7 +103,7 @@ void flushChannel(OutputChannel& channel)
             if (channel.target == ChannelTarget::console) break;  // the screen is gone: go on
             int error = written < 0 ? errno : ENOSPC;
             channel.bytes.erase(0, channel.bytes.size() - left);
-            raiseWriteFailure(error);
+            raiseWriteFailure(channel, error);
         }
         data += written;
         left -= static_cast<std::size_t>(written);

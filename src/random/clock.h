@@ -14,3 +14,7 @@ using Clock = std::function<TimeOfDay()>;
 
 // The platform's local time of day.
 TimeOfDay localTimeOfDay();
+
+// Seconds since midnight with hundredths, as the single nearest to the reading:
+// 12:00:00.50 gives 43200.5, 23:59:59.99 gives 86399.9921875.
+float clockSeconds(const TimeOfDay& time);

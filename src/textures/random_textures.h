@@ -6,7 +6,9 @@
 #include "output/channel_table.h"
 #include "random/clock.h"
 
-// Shows the number of boxes on `console` and appends one texture per box to
-// channel 2, reseeding from `clock`. Does nothing unless random textures were asked for.
+// Does nothing unless random textures were asked for. Otherwise shows the
+// product of the three counts on `console` and appends that many textures,
+// numbered 1, 2, ..., to channel 2 (open, and left open), reseeding from
+// `clock` six times per texture. A zero or negative product writes none.
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
                          const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock);

@@ -1,8 +1,15 @@
 #include "tiles/tile_set.h"
 
-#include "console/fatal_error.h"
+#include "tiles/tile_declarations.h"
+#include "tiles/tile_grid.h"
+#include "tiles/tile_header.h"
+#include "tiles/tile_objects.h"
 
-void writeTileSet(ChannelTable&, const SceneSettings&, const LayoutDimensions&, const OutputFileSet&)
+void writeTileSet(ChannelTable& channels, const SceneSettings& settings,
+                  const LayoutDimensions& layout, const OutputFileSet& files)
 {
-    raiseFatal("Tiles mode is not built yet");
+    writeTileHeader(channels, settings, layout, files);
+    writeTileDeclarations(channels, settings, layout, files);
+    writeTileObjects(channels, settings, layout, files);
+    writeTileGrid(channels, settings, layout, files);
 }

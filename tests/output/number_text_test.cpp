@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <sstream>
+#include <string>
 
 #include "output/output_channel.h"
 
@@ -30,6 +33,13 @@ const NumberCase numberCases[] = {
     {0.00123f, " .00123 "}, {0.0123f, " .0123 "}, {0.01234567f, " 1.234567E-02 "},
     {0.0000001f, " .0000001 "}, {0.00000015f, " 1.5E-07 "}, {0.00000001f, " 1E-08 "},
     {3.4E+38f, " 3.4E+38 "},
+    // the ends of the single range, as bit patterns: subnormals need the most
+    // places, the largest single the widest exponent
+    {std::bit_cast<float>(0x00000001u), " 1.401298E-45 "},
+    {std::bit_cast<float>(0x007fffffu), " 1.175494E-38 "},
+    {std::bit_cast<float>(0x00800000u), " 1.175494E-38 "},
+    {std::bit_cast<float>(0x7f7fffffu), " 3.402823E+38 "},
+    {std::bit_cast<float>(0xff7fffffu), "-3.402823E+38 "},
 };
 
 TEST(NumberItem, RendersEveryTabledValueExactly)
@@ -47,6 +57,20 @@ TEST(NumberItem, TwiceOnePointZeroOneRoundedToSingle)
     EXPECT_EQ(numberText(doubled), " 2.02");
 }
 
+TEST(NumberText, HasNoTrailingBlank)
+{
+    EXPECT_EQ(numberText(0.5f), " .5");
+    EXPECT_EQ(numberText(-27.0f), "-27");
+}
+
+// Never produced by a run, but the text must not depend on stray memory.
+TEST(NumberText, GivesNonFiniteValuesAFixedText)
+{
+    EXPECT_EQ(numberText(std::numeric_limits<float>::infinity()), " INF");
+    EXPECT_EQ(numberText(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_EQ(numberText(std::numeric_limits<float>::quiet_NaN()), " NAN");
+}
+
 struct IntegerCase {
     std::int64_t value;
     const char* item;
@@ -57,12 +81,24 @@ TEST(IntegerItem, RendersSignPositionAndDigits)
     const IntegerCase cases[] = {
         {0, " 0 "}, {7, " 7 "}, {-32768, "-32768 "}, {32767, " 32767 "},
         // counters wider than 16 bits keep every digit
-        {1000000, " 1000000 "}, {INT64_MIN, "-9223372036854775808 "},
+        {1000000, " 1000000 "}, {-40000, "-40000 "},
+        {INT64_MAX, " 9223372036854775807 "}, {INT64_MIN, "-9223372036854775808 "},
     };
     for (const auto& c : cases) {
         OutputChannel channel = memoryChannel();
         writeInteger(channel, c.value);
         EXPECT_EQ(channel.bytes, c.item);
+    }
+}
+
+// Every 16-bit value against the stream library's rendering of its magnitude.
+TEST(IntegerText, MatchesAnIndependentRenderingOverThe16BitRange)
+{
+    for (int value = -32768; value <= 32767; ++value) {
+        std::ostringstream magnitude;
+        magnitude << (value < 0 ? -value : value);
+        const std::string expected = (value < 0 ? "-" : " ") + magnitude.str();
+        ASSERT_EQ(integerText(value), expected);
     }
 }
 

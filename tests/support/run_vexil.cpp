@@ -85,3 +85,10 @@ std::vector<std::string> crLfLines(std::string_view bytes)
     }
     return lines;
 }
+
+std::string crLfText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}

@@ -26,6 +26,9 @@ std::string answerFile(const std::vector<std::string>& answers);
 
 std::string readFile(const std::filesystem::path& path);
 
+// The lines joined as a CR LF file, each line ended by CR LF.
+std::string crLfText(const std::vector<std::string>& lines);
+
 // The lines of a CR LF file, without their line ends; a last line without a
 // line end is kept as it stands.
 std::vector<std::string> crLfLines(std::string_view bytes);

@@ -1,0 +1,13 @@
+#pragma once
+// The first section of the declarations file of a box array: the heading,
+// the edge shapes the rounded box and the frame are built from, and the two
+// fixed textures the variants wear when there are no random textures.
+
+#include "boxes/box_kind.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Writes to channel 2, which writeBoxHeader opened.
+void writeBoxDeclarations(ChannelTable& channels, const SceneSettings& settings,
+                          const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);

@@ -1,0 +1,16 @@
+#pragma once
+// The arrangement of a box array in the include file: one composite per
+// layer (along Z), one per row inside it (along Y), one object line per
+// column (along X), each composite with its bounding box, and a last
+// translation that centres the array on the origin.
+
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Appends the grid to channel 1 and closes channel 1; channel 2 stays open
+// for the random textures. With random textures the k-th box written (layer
+// by layer, row by row, column by column, from 1) names the texture
+// texturePrefix + "Tex" + k, with no limit on k.
+void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
+                  const LayoutDimensions& layout, const OutputFileSet& files);

@@ -1,0 +1,15 @@
+#pragma once
+// The declarations of the two object variants that the grid places: the same
+// shape for both, with the fixed textures Box_Texture1 and Box_Texture2 when
+// there are no random textures.
+
+#include "boxes/box_kind.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Appends both declarations to channel 2, the first variant before the second.
+// The unrecognised kind declares nothing: the grid then names objects that no
+// file declares.
+void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
+                     const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);

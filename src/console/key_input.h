@@ -1,0 +1,33 @@
+#pragma once
+// Where key presses come from: a descriptor (the terminal, or standard input
+// redirected from a file or pipe) or, for tests, a script of key bursts.
+//
+// The bytes of one burst arrive together, as the bytes of one key's escape
+// sequence do; between two bursts a timed read finds nothing, as it does when
+// the typist pauses. So a script can hold a lone Esc ({"\x1b", "a"}) as well
+// as an arrow key ({"\x1b[D"}).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct KeyInput {
+    int descriptor = -1;               // -1: the script below
+    std::vector<std::string> bursts;
+    std::size_t burst = 0;             // the burst being read
+    std::size_t position = 0;          // the next byte in it
+    bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
+};
+
+inline constexpr int noByte = -1;      // nothing arrived within the wait
+inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
+inline constexpr int waitForever = -1;
+
+KeyInput scriptedKeys(std::vector<std::string> bursts);
+
+// The next byte (0 to 255), waiting at most `waitMilliseconds`, or until one
+// comes with waitForever.
+int readByte(KeyInput& input, int waitMilliseconds);
+
+// Drops the key presses that have arrived but were not read yet.
+void discardPendingKeys(KeyInput& input);

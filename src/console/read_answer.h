@@ -1,0 +1,22 @@
+#pragma once
+// Asking one question: the prompt, the typed line, and the line turned into
+// one answer of the asked kind. A line that holds no such answer is refused
+// with its messages and the question is asked again, so only accepted answers
+// come back.
+
+#include <string>
+#include <string_view>
+
+#include "console/answer_conversion.h"
+#include "console/console.h"
+
+// Shows `prompt` (and "? " after it when `withQuestionMark`), reads the
+// answer and returns it converted. Ends the run with a FatalError on the
+// break ("*Break*") and when redirected input ends before anything was typed
+// ("Input past end of file"); an unfinished last line is an answer.
+ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark,
+                           AnswerKind kind);
+
+// One typed line, edited and shown from the cursor on; afterwards the
+// cursor stands at column 1 of the next line.
+std::string readAnswerLine(Console& console);

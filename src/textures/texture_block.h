@@ -1,0 +1,19 @@
+#pragma once
+// Writing one random texture declaration to the declarations file.
+
+#include <string_view>
+
+#include "driver/layout.h"
+#include "output/output_channel.h"
+#include "textures/texture_draw.h"
+
+// Writes the declaration of the texture `step` last drew: an empty line, the
+// name line and the body that `draw.patternPick` selects (one of nine patterns
+// with a colour map, or a plain colour), scaled to the half sizes of one box.
+void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, const TextureStep& step,
+                       std::string_view texturePrefix, const LayoutDimensions& layout);
+
+// Whether a plain colour with this alpha text also gets its refraction line:
+// the text from its eighth character on, at most 18 of them, reads as a
+// number other than 0.
+bool alphaGivesRefraction(std::string_view alphaText);

@@ -1,0 +1,86 @@
+#include "textures/texture_draw.h"
+
+#include "output/extended.h"
+#include "output/number_text.h"
+#include "output/text.h"
+
+namespace {
+
+// Every reseed takes a fresh reading, widened exactly to a double.
+void reseedFromClock(RandomSource& random, const Clock& clock)
+{
+    reseed(random, static_cast<double>(clockSeconds(clock())));
+}
+
+// A pick of 1 to 8 gives the fixed text, 9 to 11 the drawn amount; a pick
+// between 8 and 9 or above 11 changes nothing and leaves an empty line.
+void chooseText(std::string& text, float pick, float amount, std::string_view fixedText,
+                std::string_view amountWord, OutputChannel& declarations)
+{
+    if (pick >= 1 && pick <= 8) {
+        text = fixedText;
+    } else if (pick >= 9 && pick <= 11) {
+        // The number keeps its sign position: two blanks before the digits.
+        text = joinText(amountWord, numberText(amount));
+    } else {
+        writeString(declarations, "");
+        endLine(declarations);
+    }
+}
+
+std::string colorText(float red, float green, float blue)
+{
+    std::string text = joinText("color red ", trimLeading(numberText(red)));
+    text = joinText(text, " green ");
+    text = joinText(text, trimLeading(numberText(green)));
+    text = joinText(text, " blue ");
+    return joinText(text, trimLeading(numberText(blue)));
+}
+
+}  // namespace
+
+TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Clock& clock)
+{
+    RandomSource& random = step.random;
+    TextureDraw draw;
+
+    reseedFromClock(random, clock);
+    draw.reflectionPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
+    draw.reflectionAmount = nextRandom(random);
+    chooseText(step.reflectionText, draw.reflectionPick, draw.reflectionAmount, "reflection 0.0",
+               "reflection ", declarations);
+    draw.alphaPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
+    draw.alphaAmount = nextRandom(random);
+    chooseText(step.alphaText, draw.alphaPick, draw.alphaAmount, "alpha 0.0", "alpha ", declarations);
+    ++step.textureNumber;
+
+    reseedFromClock(random, clock);
+    draw.patternPick = toSingle(floorOf(Extended(nextRandom(random)) * 16) + 1);
+    draw.ambient = nextRandom(random);
+    draw.diffuse = toSingle((Extended(1) - draw.ambient) + diffuseOffset);
+    draw.phong = nextRandom(random);
+    draw.phongSize = toSingle(floorOf(Extended(nextRandom(random)) * 100) + 5);
+
+    reseedFromClock(random, clock);
+    draw.plainRed = nextRandom(random);
+    draw.plainBlue = nextRandom(random);
+    draw.plainGreen = nextRandom(random);
+    draw.refraction = nextRandom(random);
+
+    reseedFromClock(random, clock);
+    draw.turbulence = nextRandom(random);
+    draw.firstRed = nextRandom(random);
+    draw.secondRed = nextRandom(random);
+
+    reseedFromClock(random, clock);
+    draw.firstGreen = nextRandom(random);
+    draw.secondGreen = nextRandom(random);
+
+    reseedFromClock(random, clock);
+    draw.firstBlue = nextRandom(random);
+    draw.secondBlue = nextRandom(random);
+
+    draw.firstColorText = colorText(draw.firstRed, draw.firstGreen, draw.firstBlue);
+    draw.secondColorText = colorText(draw.secondRed, draw.secondGreen, draw.secondBlue);
+    return draw;
+}

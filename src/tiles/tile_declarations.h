@@ -1,0 +1,13 @@
+#pragma once
+// Tiles mode, first section of the declarations file: the heading naming the
+// include file, the edge shapes S1, R1 and U1 from which a rounded tile is
+// built, and the fixed textures of the two tile variants and the grout.
+
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Writes the section to channel 2, which writeTileHeader opened; it ends with
+// two empty lines, after which the tile objects follow.
+void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings,
+                           const LayoutDimensions& layout, const OutputFileSet& files);

@@ -1,0 +1,12 @@
+#pragma once
+// Tiles mode, the arrangement in the include file: one composite per row of
+// tiles, the two variants alternating over the whole grid, a grout slab
+// behind them, bounding boxes and the translation that centres the grid.
+
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Appends the grid to channel 1, then closes channel 1 and channel 2.
+void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
+                   const LayoutDimensions& layout, const OutputFileSet& files);

@@ -1,0 +1,12 @@
+#pragma once
+// Tiles mode, first step: the two files are opened and the include file gets
+// its header comment (counts and total size of the grid).
+
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Opens channel 1 on the include file, then channel 2 on the declarations
+// file, and writes the six header lines to channel 1.
+void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
+                     const LayoutDimensions& layout, const OutputFileSet& files);

@@ -1,0 +1,12 @@
+#pragma once
+// Tiles mode, second section of the declarations file: the two tile variants.
+// Each is a rounded-edge tile around the origin (core box, four corner
+// spheres, four edge cylinders) in its own texture, with a bounding box.
+
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+// Appends the first variant, then the second, to channel 2, which stays open.
+void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
+                      const LayoutDimensions& layout, const OutputFileSet& files);

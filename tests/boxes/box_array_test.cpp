@@ -1,0 +1,46 @@
+// Whole files of a box array, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include "boxes/box_array.h"
+#include "boxes/box_golden.h"
+#include "boxes/box_run.h"
+#include "console/fatal_error.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+
+namespace {
+
+TEST(BoxArray, CubeOfRoundedBoxesGivesBothFilesExactly)
+{
+    BoxRun run = runBoxArray(cubeSettings());
+    ASSERT_TRUE(run.includeClosed);
+    ASSERT_TRUE(run.declarationsOpen);
+    EXPECT_EQ(linesOf(run.includeBytes), cubeIncludeLines);
+    EXPECT_EQ(run.includeBytes, crLfText(cubeIncludeLines));
+    EXPECT_EQ(linesOf(run.declarationBytes), cubeDeclarationLines);
+    EXPECT_EQ(run.declarationBytes, crLfText(cubeDeclarationLines));
+}
+
+// A typed file name whose part after the dot is "dec" names the include and
+// the declarations file alike: the second open is refused before any line.
+TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
+{
+    SceneSettings settings = cubeSettings();
+    settings.fileName = "cube.dec";
+    OutputFileSet files = buildOutputFileSet(settings);
+    LayoutDimensions layout = computeLayout(settings);
+    ChannelTable table = memoryChannelTable();
+    try {
+        writeBoxArray(table, settings, layout, files);
+        FAIL() << "the clash of names was not refused";
+    } catch (const FatalError& failure) {
+        EXPECT_EQ(failure.message, "File already open");
+    }
+    ASSERT_TRUE(table.open[1].has_value());
+    EXPECT_EQ(table.open[1]->bytes, "");
+    EXPECT_FALSE(table.open[2].has_value());
+}
+
+}  // namespace

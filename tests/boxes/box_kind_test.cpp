@@ -1,0 +1,40 @@
+#include "boxes/box_kind.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BoxKind, ClassifiesTheUpperCasedAnswerAsAWholeText)
+{
+    struct Case {
+        const char* answer;
+        BoxShapeKind kind;
+    };
+    const Case cases[] = {
+        {"R", BoxShapeKind::roundedBox}, {"r", BoxShapeKind::roundedBox}, {"", BoxShapeKind::roundedBox},
+        {"F", BoxShapeKind::frame},      {"f", BoxShapeKind::frame},
+        {"B", BoxShapeKind::plainBox},   {"b", BoxShapeKind::plainBox},
+        {"Q", BoxShapeKind::sphere},     {"q", BoxShapeKind::sphere},
+        // another letter, two letters, a letter with a blank: none of the four
+        {"X", BoxShapeKind::unrecognised}, {"RF", BoxShapeKind::unrecognised},
+        {" R", BoxShapeKind::unrecognised}, {"Q ", BoxShapeKind::unrecognised},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classifyBoxKind(c.answer), c.kind) << "answer \"" << c.answer << "\"";
+}
+
+TEST(BoxKind, RandomTexturesOnlyForTheLetterY)
+{
+    struct Case {
+        const char* answer;
+        bool on;
+    };
+    const Case cases[] = {{"Y", true}, {"y", true}, {"yes", false}, {"N", false}, {"", false}, {"Y ", false}};
+    for (const auto& c : cases) {
+        SceneSettings settings;
+        settings.randomTextures = c.answer;
+        EXPECT_EQ(randomTexturesOn(settings), c.on) << "answer \"" << c.answer << "\"";
+    }
+}
+
+}  // namespace

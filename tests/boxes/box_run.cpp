@@ -1,0 +1,43 @@
+#include "boxes/box_run.h"
+
+#include "boxes/box_array.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+#include "support/run_vexil.h"
+
+SceneSettings cubeSettings()
+{
+    SceneSettings s;
+    s.modeChoice = "A";
+    s.boxKind = "R";
+    s.boxWidth = 4;
+    s.boxHeight = 4;
+    s.boxDepth = 4;
+    s.edgeRadius = 0.5f;
+    s.countAcross = 2;
+    s.countDown = 2;
+    s.countDeep = 1;
+    s.gap = 1;
+    s.fileName = "cube";
+    s.randomTextures = "N";
+    return s;
+}
+
+BoxRun runBoxArray(SceneSettings settings)
+{
+    OutputFileSet files = buildOutputFileSet(settings);
+    LayoutDimensions layout = computeLayout(settings);
+    ChannelTable table = memoryChannelTable();
+    writeBoxArray(table, settings, layout, files);
+
+    BoxRun run;
+    run.includeClosed = !table.open[1] && table.memoryFiles.count(files.includeFileName) == 1;
+    run.declarationsOpen = table.open[2].has_value() && table.open[2]->name == files.declarationFileName;
+    if (run.includeClosed) run.includeBytes = table.memoryFiles[files.includeFileName];
+    if (run.declarationsOpen) run.declarationBytes = table.open[2]->bytes;
+    return run;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) { return crLfLines(bytes); }
+

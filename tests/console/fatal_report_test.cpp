@@ -1,0 +1,97 @@
+// The report that ends the run: the report line, the break report right
+// after the typed text, the channels closed, and the key wait only when a
+// user is at a terminal.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/fatal_report.h"
+#include "console/read_answer.h"
+
+namespace {
+
+const FatalError diskFull{"Disk full", "1A2B:00C4"};
+
+TEST(FatalReport, ReportLineNamesMessageModuleAndAddress)
+{
+    EXPECT_EQ(fatalReportLine(diskFull), "Disk full in module VEXIL    at address 1A2B:00C4");
+}
+
+TEST(FatalReport, RedirectedConsoleShowsTheReportLineAndDoesNotWait)
+{
+    Console console = scriptedConsole({"k"}, true, true);
+    writeString(console.channel, "Object Name:                             ");
+    ChannelTable channels = memoryChannelTable();
+    reportFatalError(console, channels, diskFull);
+    EXPECT_EQ(console.channel.bytes,
+              "Object Name:                             \nDisk full in module VEXIL    at address 1A2B:00C4\n");
+    EXPECT_EQ(readByte(console.keys, waitForever), 'k') << "a key was awaited";
+}
+
+// Only when neither side is redirected does the report wait for a key.
+TEST(FatalReport, WaitsForAKeyOnlyAtATerminal)
+{
+    struct Case {
+        bool inputRedirected, outputRedirected, waits;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "input " << c.inputRedirected << " output " << c.outputRedirected);
+        Console console = scriptedConsole({"k"}, c.inputRedirected, c.outputRedirected);
+        ChannelTable channels = memoryChannelTable();
+        reportFatalError(console, channels, diskFull);
+        std::string end = c.outputRedirected ? "\n" : "\r\n";
+        std::string report = end + "Disk full in module VEXIL    at address 1A2B:00C4" + end;
+        EXPECT_EQ(console.channel.bytes, c.waits ? report + end + "Hit any key to return to system" + end : report);
+        EXPECT_EQ(readByte(console.keys, waitForever), c.waits ? endOfInput : 'k');
+    }
+}
+
+TEST(FatalReport, ClosesEveryOpenChannelSoItsFileKeepsWhatWasWritten)
+{
+    Console console = scriptedConsole({}, true, true);
+    ChannelTable channels = memoryChannelTable();
+    openChannel(channels, 1, "floor.inc");
+    writeString(channel(channels, 1), "// written before the failure");
+    endLine(channel(channels, 1));
+    openChannel(channels, 2, "floor.dec");
+    reportFatalError(console, channels, diskFull);
+    EXPECT_FALSE(channels.open[1] || channels.open[2]);
+    EXPECT_EQ(channels.memoryFiles["floor.inc"], "// written before the failure\r\n");
+    EXPECT_EQ(channels.memoryFiles["floor.dec"], "");
+}
+
+// Ctrl+C while typing abc: "*Break*" right after abc, the keys typed after
+// the break discarded, "Hit any key to return to system" on the next line,
+// and the wait takes the next key.
+TEST(FatalReport, BreakShowsRightAfterTheTypedText)
+{
+    Console console = scriptedConsole({"abc\x03xyz", "k"}, false, false);
+    ChannelTable channels = memoryChannelTable();
+    try {
+        readAnswerLine(console);
+        FAIL() << "no break";
+    } catch (const FatalError& failure) {
+        reportFatalError(console, channels, failure);
+    }
+    std::string shown = console.channel.bytes;
+    std::string tail = "abc*Break*\r\nHit any key to return to system\r\n";
+    ASSERT_GE(shown.size(), tail.size());
+    EXPECT_EQ(shown.substr(shown.size() - tail.size()), tail);
+    EXPECT_EQ(readByte(console.keys, waitForever), endOfInput) << "the wait did not take the key after the break";
+}
+
+TEST(FatalReport, RedirectedBreakHasNoLineEnd)
+{
+    Console console = scriptedConsole({"abc\x03"}, true, true);
+    ChannelTable channels = memoryChannelTable();
+    writeString(console.channel, "Object Name:                             ");
+    try {
+        readAnswerLine(console);
+    } catch (const FatalError& failure) {
+        reportFatalError(console, channels, failure);
+    }
+    EXPECT_EQ(console.channel.bytes, "Object Name:                             abc*Break*");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The built program run from an answer file: the dialogue's transcript on
+// redirected output, and how the run ends when the answers run out. The
+// stages after the dialogue are not this test's concern: only what the
+// dialogue shows is compared.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/run_vexil.h"
+
+namespace {
+
+std::string lines(const std::vector<std::string>& shown)
+{
+    std::string text;
+    for (const auto& line : shown) text += line + "\n";
+    return text;
+}
+
+const std::string tileTranscript = lines({
+    "Choose: (A)Box Array  or  (B)Tiles ? b",
+    "(X) Width of One Tile:                   2",
+    "(Y) Height of One Tile:                  1",
+    "Round Edge Radius of Tile:               .1",
+    "Number of Tiles across:                  3",
+    "Number of Tiles down:                    2",
+    "Grout Gap Between Tiles:                 .05",
+    "Object Name:                             ",
+    "File Name:                               floor",
+});
+
+const std::string refusal = lines({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit."});
+
+VexilRun run(std::string_view input)
+{
+    VexilRun result = runVexil(input, freshDirectory("dialogue"));
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "escape sequence on redirected output";
+    return result;
+}
+
+TEST(DialogueRun, TilesTranscriptHoldsEachPromptWithItsAnswer)
+{
+    VexilRun result = run(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}));
+    EXPECT_EQ(result.output.substr(0, tileTranscript.size()), tileTranscript);
+}
+
+TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
+{
+    VexilRun result = run(answerFile({"a", "q", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "Ball", "balls"}));
+    const std::string expected = lines({
+        "Choose: (A)Box Array  or  (B)Tiles ? a",
+        "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  q",
+        "(X) Width of Box:                        1",
+        "(Y) Height of Box:                       1",
+        "(Z) Depth of Box:                        1",
+        "Round Edge Radius of Box:                .1",
+        "Number of Boxes across:                  2",
+        "Number of Boxes down:                    2",
+        "Number of Box Arrays Deep:               2",
+        "Gap Between Boxes:                       .1",
+        "Create Random Textures for Objects (Y):  n",
+        "Object Name:                             Ball",
+        "File Name:                               balls",
+    });
+    EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+}
+
+// In a CR LF file the LF after the refused answer is the key of the wait.
+TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
+{
+    VexilRun result = run("Tiles\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
+    std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal + tileTranscript;
+    EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+}
+
+TEST(DialogueRun, RefusedNumberIsAskedAgain)
+{
+    VexilRun result = run(answerFile({"b", "1E39", "2"}));
+    std::string expected = lines({
+        "Choose: (A)Box Array  or  (B)Tiles ? b",
+        "(X) Width of One Tile:                   1E39",
+        "",
+        "Overflow",
+        "Redo from start",
+        "(X) Width of One Tile:                   2",
+    });
+    EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+}
+
+// The last line needs no line end; after it the input is past its end.
+TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
+{
+    VexilRun result = run("b\n2");
+    std::regex report("Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? b\n"
+                      "\\(X\\) Width of One Tile:                   2\n"
+                      "\\(Y\\) Height of One Tile:                  \n"
+                      "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
+    EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
+}
+
+TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
+{
+    VexilRun result = run("c\n");
+    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? c\n" + refusal);
+}
+
+TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)
+{
+    VexilRun result = run("b\nab\x03" "more\n");
+    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*");
+    // Nothing was opened: only the runner's own files were ever in the directory.
+    EXPECT_TRUE(std::filesystem::is_empty(result.directory));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The program at a terminal: a pseudo-terminal with a terminal emulator shows
+// the screen the user sees. Every step waits for the screen to show what it
+// should, and the terminal's settings must be as before once the run is over.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
+
+namespace {
+
+const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ?";  // rows are shown without trailing blanks
+const std::string widthPrompt = "(X) Width of One Tile:                   ";
+
+struct TerminalRun : testing::Test {
+    PtySession session;
+    termios before{};
+
+    void SetUp() override
+    {
+        startInPty(session, freshDirectory("terminal"));
+        before = terminalSettings(session);
+    }
+
+    void expectScreen(const std::function<bool(const TerminalScreen&)>& shows, const char* what)
+    {
+        EXPECT_TRUE(waitForScreen(session, shows)) << what << ", but the screen shows:\n" << screenText(session.screen);
+    }
+
+    bool rowsAre(const std::vector<std::string>& rows) const
+    {
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            if (screenRow(session.screen, static_cast<int>(row)) != rows[row]) return false;
+        return true;
+    }
+
+    bool cursorAt(int row, int column) const { return cursorPlace(session.screen) == CursorPlace{row, column}; }
+
+    void expectEndWithSettingsRestored(std::string_view key = {})
+    {
+        ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
+        EXPECT_EQ(session.exitStatus, 0);
+        EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
+    }
+};
+
+TEST_F(TerminalRun, EditedLineAndBreakThenKeyToReturn)
+{
+    expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt}) && cursorAt(0, 37); },
+                 "the first prompt with \"? \" and the cursor after it");
+    typeKeys(session, "hello\x1b[H\x1b[2~say ");
+    expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt + " say hello"}) && cursorAt(0, 41); },
+                 "the edited line with the cursor after the inserted text");
+    typeKeys(session, "\x03");
+    expectScreen([&](const TerminalScreen&) {
+        return rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"});
+    }, "*Break* right after the typed text and the key prompt");
+    expectEndWithSettingsRestored("k");
+    // The key is not shown. (Keys typed after the end are the terminal's own echo, on the next row.)
+    EXPECT_TRUE(rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"}))
+        << screenText(session.screen);
+}
+
+TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
+{
+    expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
+    typeKeys(session, "b\r");
+    expectScreen([&](const TerminalScreen&) { return rowsAre({"(X) Width of One Tile:", ""}) && cursorAt(0, 41); },
+                 "a cleared screen with the first tile question");
+    typeKeys(session, "1E39\r");
+    expectScreen([&](const TerminalScreen&) {
+        return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", "(X) Width of One Tile:"}) &&
+               cursorAt(4, 41);
+    }, "the number refused with Overflow and the question asked again");
+    typeKeys(session, "1,5\r");
+    expectScreen([&](const TerminalScreen&) {
+        return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", widthPrompt + "1,5", "",
+                        "Redo from start", "(X) Width of One Tile:"}) &&
+               cursorAt(7, 41);
+    }, "the malformed number refused without a message of its own");
+    typeKeys(session, "\x03");
+    expectScreen([&](const TerminalScreen&) { return screenRow(session.screen, 7) == widthPrompt + "*Break*"; },
+                 "the break on the empty line");
+    expectEndWithSettingsRestored("k");
+}
+
+// A process blocked in its read sleeps; one that polls in a loop would run.
+char processState(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    auto close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
+{
+    expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
+    typeKeys(session, "c\r");
+    expectScreen([&](const TerminalScreen&) {
+        return rowsAre({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit.", ""}) &&
+               cursorAt(3, 0);
+    }, "the refusal alone on a cleared screen");
+    // Once it has gone to sleep in its read, it stays asleep until a key comes.
+    auto deadline = std::chrono::steady_clock::now() + screenTimeout;
+    while (processState(session.child) != 'S' && std::chrono::steady_clock::now() < deadline) {
+    }
+    for (int sample = 0; sample < 5; ++sample) EXPECT_EQ(processState(session.child), 'S');
+    typeKeys(session, "\x1b[A");  // any key, also one with an escape sequence
+    expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt, ""}) && cursorAt(0, 37); },
+                 "the mode question again on a cleared screen");
+    typeKeys(session, "\x03");
+    expectEndWithSettingsRestored("k");
+}
+
+// The end of the run from outside, while the terminal is in raw mode.
+TEST_F(TerminalRun, TerminationSignalsRestoreTheTerminal)
+{
+    expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
+    typeKeys(session, "a");
+    expectScreen([&](const TerminalScreen&) { return cursorAt(0, 38); }, "the typed key");
+    ::kill(session.child, SIGTERM);
+    expectEndWithSettingsRestored();
+}
+
+TEST_F(TerminalRun, HangupRestoresTheTerminal)
+{
+    expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
+    ::kill(session.child, SIGHUP);
+    expectEndWithSettingsRestored();
+}
+
+}  // namespace

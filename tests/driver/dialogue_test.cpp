@@ -1,0 +1,126 @@
+// The dialogue on a scripted console: the questions of each mode with their
+// exact prompts, the answers in their fields, and the refused mode answer
+// with its restart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/fatal_error.h"
+#include "driver/dialogue.h"
+#include "support/terminal_screen.h"
+
+namespace {
+
+std::string lines(const std::vector<std::string>& shown)
+{
+    std::string text;
+    for (const auto& line : shown) text += line + "\n";
+    return text;
+}
+
+TEST(Dialogue, TilesModeAsksItsEightQuestions)
+{
+    Console console = scriptedConsole({"b\n2\n1\n.1\n3\n2\n.05\n\nfloor\n"}, true, true);
+    SceneSettings settings = askSettings(console);
+    EXPECT_EQ(console.channel.bytes, lines({
+                                         "Choose: (A)Box Array  or  (B)Tiles ? b",
+                                         "(X) Width of One Tile:                   2",
+                                         "(Y) Height of One Tile:                  1",
+                                         "Round Edge Radius of Tile:               .1",
+                                         "Number of Tiles across:                  3",
+                                         "Number of Tiles down:                    2",
+                                         "Grout Gap Between Tiles:                 .05",
+                                         "Object Name:                             ",
+                                         "File Name:                               floor",
+                                     }));
+    EXPECT_EQ(settings.modeChoice, "b");
+    EXPECT_EQ(settings.tileWidth, 2.0f);
+    EXPECT_EQ(settings.tileHeight, 1.0f);
+    EXPECT_EQ(settings.edgeRadius, 0.1f);
+    EXPECT_EQ(settings.countAcross, 3);
+    EXPECT_EQ(settings.countDown, 2);
+    EXPECT_EQ(settings.gap, 0.05f);
+    EXPECT_EQ(settings.objectName, "");
+    EXPECT_EQ(settings.fileName, "floor");
+    // Box questions are not asked: their fields keep their start values.
+    EXPECT_EQ(settings.boxKind, "");
+    EXPECT_EQ(settings.randomTextures, "");
+    EXPECT_EQ(settings.boxWidth, 0.0f);
+    EXPECT_EQ(settings.boxHeight, 0.0f);
+    EXPECT_EQ(settings.boxDepth, 0.0f);
+    EXPECT_EQ(settings.countDeep, 0);
+}
+
+TEST(Dialogue, BoxArraysModeAsksItsTwelveQuestions)
+{
+    Console console = scriptedConsole({"A\r\nr\r\n1\r\n2\r\n3\r\n.2\r\n4\r\n5\r\n6\r\n.5\r\ny \r\nCube\r\nbox\r\n"}, true, true);
+    SceneSettings settings = askSettings(console);
+    EXPECT_EQ(console.channel.bytes, lines({
+                                         "Choose: (A)Box Array  or  (B)Tiles ? A",
+                                         "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  r",
+                                         "(X) Width of Box:                        1",
+                                         "(Y) Height of Box:                       2",
+                                         "(Z) Depth of Box:                        3",
+                                         "Round Edge Radius of Box:                .2",
+                                         "Number of Boxes across:                  4",
+                                         "Number of Boxes down:                    5",
+                                         "Number of Box Arrays Deep:               6",
+                                         "Gap Between Boxes:                       .5",
+                                         "Create Random Textures for Objects (Y):  y ",
+                                         "Object Name:                             Cube",
+                                         "File Name:                               box",
+                                     }));
+    EXPECT_EQ(settings.modeChoice, "A");
+    EXPECT_EQ(settings.boxKind, "r");
+    EXPECT_EQ(settings.boxWidth, 1.0f);
+    EXPECT_EQ(settings.boxHeight, 2.0f);
+    EXPECT_EQ(settings.boxDepth, 3.0f);
+    EXPECT_EQ(settings.edgeRadius, 0.2f);
+    EXPECT_EQ(settings.countAcross, 4);
+    EXPECT_EQ(settings.countDown, 5);
+    EXPECT_EQ(settings.countDeep, 6);
+    EXPECT_EQ(settings.gap, 0.5f);
+    EXPECT_EQ(settings.randomTextures, "y");
+    EXPECT_EQ(settings.objectName, "Cube");
+    EXPECT_EQ(settings.fileName, "box");
+    EXPECT_EQ(settings.tileWidth, 0.0f);
+    EXPECT_EQ(settings.tileHeight, 0.0f);
+}
+
+// Every answer but A or B (after upper-casing, as a whole text) is refused;
+// the key of the wait plays no further part, and the dialogue starts again.
+TEST(Dialogue, OtherModeAnswersAreRefusedUntilAOrB)
+{
+    const std::string refusal = "Enter either an A or a B\n\nHit Any Key to continue or CTRL+BREAK to exit.\n";
+    const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ? ";
+    // Answer file lines: answer, key of the wait (an empty line), answer, ...
+    Console console = scriptedConsole({"C\n\n" "\n\n" "AB\n\n" "\"b\"\n9\n9\n9\n9\n9\n9\nn\nf\n"}, true, true);
+    SceneSettings settings = askSettings(console);
+    std::string shown = console.channel.bytes;
+    EXPECT_EQ(shown.substr(0, shown.find("(X)")),
+              modePrompt + "C\n" + refusal + modePrompt + "\n" + refusal + modePrompt + "AB\n" + refusal +
+                  modePrompt + "\"b\"\n");
+    EXPECT_EQ(settings.modeChoice, "b");
+    EXPECT_EQ(settings.fileName, "f");
+}
+
+// On a terminal the refusal stands alone on a cleared screen, and after the
+// key the screen is cleared again for the mode question.
+TEST(Dialogue, RefusalWaitClearsTheScreenBeforeAndAfter)
+{
+    Console console = scriptedConsole({"c", "\r", "\x1b[B"}, false, false);
+    TerminalScreen screen;
+    EXPECT_THROW(askSettings(console), FatalError);  // the script ends at the next question
+    std::string shown = console.channel.bytes;
+    std::size_t secondClear = shown.rfind("\x1b[H\x1b[2J");
+    ASSERT_NE(secondClear, std::string::npos);
+    feedScreen(screen, shown.substr(0, secondClear));
+    EXPECT_EQ(screenText(screen), "Enter either an A or a B\n\nHit Any Key to continue or CTRL+BREAK to exit.");
+    feedScreen(screen, shown.substr(secondClear));
+    EXPECT_EQ(screenText(screen), "Choose: (A)Box Array  or  (B)Tiles ?");
+    EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 37}));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "driver/output_file_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "output/channel_table_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileNameCase {
+    const char* typed;
+    const char* include;
+    const char* declarations;
+    const char* scene;
+};
+
+// The first dot decides, wherever it stands; without one the three
+// extensions are added.
+const FileNameCase fileNameCases[] = {
+    {"", "Box.inc", "Box.dec", "Box.pov"},
+    {"wall", "wall.inc", "wall.dec", "wall.pov"},
+    {"wall.x", "wall.x", "wall.dec", "wall.pov"},
+    {"a.b.c", "a.b.c", "a.dec", "a.pov"},
+    {"scene.inc", "scene.inc", "scene.dec", "scene.pov"},
+    {".x", ".x", ".dec", ".pov"},
+    {"x.dec", "x.dec", "x.dec", "x.pov"},
+    {"Wall.INC", "Wall.INC", "Wall.dec", "Wall.pov"},
+    {"out/wall", "out/wall.inc", "out/wall.dec", "out/wall.pov"},
+    {"my.dir/wall", "my.dir/wall", "my.dec", "my.pov"},
+    {"../up/wall", "../up/wall", ".dec", ".pov"},
+    {"two words", "two words.inc", "two words.dec", "two words.pov"},
+};
+
+TEST(OutputFileSet, FileNamesFollowTheFirstDot)
+{
+    for (const auto& c : fileNameCases) {
+        SCOPED_TRACE(c.typed);
+        SceneSettings settings;
+        settings.fileName = c.typed;
+        OutputFileSet files = buildOutputFileSet(settings);
+        EXPECT_EQ(files.includeFileName, c.include);
+        EXPECT_EQ(files.declarationFileName, c.declarations);
+        EXPECT_EQ(files.sceneFileName, c.scene);
+    }
+}
+
+TEST(OutputFileSet, AnEmptyFileNameBecomesBoxForTheRestOfTheRun)
+{
+    SceneSettings settings;
+    buildOutputFileSet(settings);
+    EXPECT_EQ(settings.fileName, "Box");
+}
+
+TEST(OutputFileSet, ObjectNamesAreTakenAsTyped)
+{
+    struct Case {
+        const char* typed;
+        const char* first;
+        const char* second;
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"", "B1", "B2", ""},
+        {"Brick", "Brick1", "Brick2", "Brick"},
+        {"my-Tile.", "my-Tile.1", "my-Tile.2", "my-Tile."},
+        {" b", " b1", " b2", " b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SceneSettings settings;
+        settings.objectName = c.typed;
+        OutputFileSet files = buildOutputFileSet(settings);
+        EXPECT_EQ(files.firstObjectName, c.first);
+        EXPECT_EQ(files.secondObjectName, c.second);
+        EXPECT_EQ(files.texturePrefix, c.prefix);
+        EXPECT_EQ(settings.objectName, c.typed);
+    }
+}
+
+// ---- A scene file that would replace a file it includes ---------------------
+
+using SceneFileClash = InScratchDirectory;
+
+OutputFileSet filesFor(const std::string& typed)
+{
+    SceneSettings settings;
+    settings.fileName = typed;
+    return buildOutputFileSet(settings);
+}
+
+// "wall.pov" names the include file and the scene file alike: refused before
+// any file is opened, so an old file of that name keeps its bytes.
+TEST_F(SceneFileClash, ATypedPovNameIsRefusedBeforeAnyFileIsTouched)
+{
+    makeFile("wall.pov", "the user's own scene");
+    for (bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "memory" : "files");
+        ChannelTable channels = inMemory ? memoryChannelTable() : ChannelTable{};
+        FatalError failure = failureOf([&] { refuseSceneFileClash(channels, filesFor("wall.pov")); });
+        EXPECT_EQ(failure.message, "File already open");
+    }
+    EXPECT_EQ(readFile("wall.pov"), "the user's own scene");
+    EXPECT_FALSE(fs::exists("wall.dec"));
+    // Decided by the names when no file exists yet.
+    for (const char* typed : {"new.pov", ".pov", "sub/x.pov"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
+                  "File already open");
+    }
+    EXPECT_FALSE(fs::exists("new.pov"));
+}
+
+// Existing links make different names one file; the scene file would then
+// overwrite the include or the declarations file after they were written.
+TEST_F(SceneFileClash, LinksBetweenExistingFilesAreRefused)
+{
+    makeFile("a.pov", "old scene");
+    fs::create_hard_link("a.pov", "a.inc");
+    makeFile("b.pov", "old scene");
+    fs::create_symlink("b.pov", "b.dec");
+    for (const char* typed : {"a", "b"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
+                  "File already open");
+    }
+    EXPECT_EQ(readFile("a.pov"), "old scene");
+    EXPECT_EQ(readFile("b.pov"), "old scene");
+}
+
+TEST_F(SceneFileClash, DistinctFilesPass)
+{
+    makeFile("c.inc", "old");
+    makeFile("c.dec", "old");
+    makeFile("c.pov", "old");
+    for (const char* typed : {"c", "fresh", "fresh.inc", "x.dec", "x.povray"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_NO_THROW(refuseSceneFileClash(table, filesFor(typed)));
+    }
+    // In memory only the names count: links on disk play no part.
+    fs::create_hard_link("c.pov", "m.inc");
+    fs::create_hard_link("c.pov", "m.pov");
+    EXPECT_NO_THROW(refuseSceneFileClash(memoryChannelTable(), filesFor("m")));
+    EXPECT_ANY_THROW(refuseSceneFileClash(table, filesFor("m")));
+}
+
+}  // namespace

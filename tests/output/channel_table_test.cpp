@@ -1,0 +1,368 @@
+#include "output/channel_table.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <grp.h>
+#include <string>
+
+#include "driver/output_file_set.h"
+#include "output/channel_table_support.h"
+#include "support/run_vexil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ChannelFiles = InScratchDirectory;
+
+// ---- Opening and closing ----------------------------------------------------
+
+TEST_F(ChannelFiles, ClosingWritesEveryLineAcrossManyBufferFills)
+{
+    std::string expected;
+    openChannel(table, 1, "big.inc");
+    for (int line = 0; line < 100000; ++line) {
+        std::string text = "line " + std::to_string(line) + " of a file larger than the buffer";
+        writeLine(table, 1, text);
+        expected += text + "\r\n";
+    }
+    closeChannel(table, 1);
+    EXPECT_FALSE(table.open[1]);
+    EXPECT_EQ(readFile("big.inc"), expected);
+}
+
+TEST_F(ChannelFiles, OpeningCreatesOrCutsAnOldFileToTheNewLength)
+{
+    makeFile("old.dec", "an older and much longer file\r\nwith two lines\r\n");
+    openChannel(table, 2, "old.dec");
+    openChannel(table, 1, "new.inc");
+    EXPECT_EQ(fs::file_size("old.dec"), 0u) << "emptied as soon as it is opened";
+    writeLine(table, 2, "ab");
+    closeAllChannels(table);
+    EXPECT_EQ(readFile("old.dec"), "ab\r\n");
+    EXPECT_TRUE(fs::exists("new.inc"));
+    EXPECT_EQ(readFile("new.inc"), "");
+}
+
+// ---- One file on two channels -------------------------------------------------
+
+// A typed name "x.dec" makes the include and the declarations file one file:
+// channel 2 cannot be opened and the include file is left created and empty.
+TEST_F(ChannelFiles, DeclarationsNamedLikeTheIncludeFileIsAlreadyOpen)
+{
+    makeFile("x.dec", "old contents");
+    SceneSettings settings;
+    settings.fileName = "x.dec";
+    OutputFileSet files = buildOutputFileSet(settings);
+    openChannel(table, 1, files.includeFileName);
+    FatalError failure = failureOf([&] { openChannel(table, 2, files.declarationFileName); });
+    EXPECT_EQ(failure.message, "File already open");
+    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(closeAllChannels(table));
+    EXPECT_EQ(readFile("x.dec"), "");
+}
+
+// Every other name of the file that channel 1 holds is refused too, before
+// anything is emptied: the bytes channel 1 already wrote stay, and its later
+// bytes follow them without a gap.
+TEST_F(ChannelFiles, AnotherNameOfAnOpenFileIsRefusedWithoutEmptyingIt)
+{
+    fs::create_directory("sub");
+    const char* otherNames[] = {"sub/a.inc", "./sub/a.inc", "sub/../sub/a.inc", "sub//a.inc",
+                                "hard-link", "symbolic-link", "link-dir/a.inc"};
+    for (const char* other : otherNames) {
+        SCOPED_TRACE(other);
+        std::error_code ignored;
+        fs::remove("hard-link", ignored);
+        fs::remove("symbolic-link", ignored);
+        fs::remove("link-dir", ignored);
+        openChannel(table, 1, "sub/a.inc");
+        writeLine(table, 1, "written before");
+        flushChannel(channel(table, 1));
+        fs::create_hard_link("sub/a.inc", "hard-link");
+        fs::create_symlink("sub/a.inc", "symbolic-link");
+        fs::create_directory_symlink("sub", "link-dir");
+
+        EXPECT_EQ(failureOf([&] { openChannel(table, 2, other); }).message, "File already open");
+        EXPECT_FALSE(table.open[2]);
+        EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
+        writeLine(table, 1, "written after");
+        closeChannel(table, 1);
+        EXPECT_EQ(readFile("sub/a.inc"), "written before\r\nwritten after\r\n");
+    }
+}
+
+TEST_F(ChannelFiles, OpeningAChannelThatIsOpenIsRefused)
+{
+    openChannel(table, 1, "a.inc");
+    writeLine(table, 1, "kept");
+    EXPECT_EQ(failureOf([&] { openChannel(table, 1, "b.inc"); }).message, "File already open");
+    EXPECT_FALSE(fs::exists("b.inc"));
+    closeChannel(table, 1);
+    EXPECT_EQ(readFile("a.inc"), "kept\r\n");
+}
+
+TEST_F(ChannelFiles, AChannelReopenedOnTheFileItClosedIsFine)
+{
+    openChannel(table, 1, "a.inc");
+    closeChannel(table, 1);
+    openChannel(table, 3, "a.inc");
+    writeLine(table, 3, "second");
+    closeChannel(table, 3);
+    EXPECT_EQ(readFile("a.inc"), "second\r\n");
+}
+
+// ---- Names and places the file system refuses --------------------------------
+
+struct Refusal {
+    const char* what;
+    std::string name;
+    const char* message;
+};
+
+TEST_F(ChannelFiles, RefusedNamesEndWithTheirMessageAndKeepEarlierFiles)
+{
+    fs::create_directory("a-directory");
+    makeFile("plain-file", "");
+    fs::create_symlink("loop", "loop");
+    std::string longPath;  // short parts, too many of them
+    while (longPath.size() < 5000) longPath += "d/";
+    longPath += "x.dec";
+    const Refusal refusals[] = {
+        {"missing directory", "no-such-dir/x.dec", "Path not found"},
+        {"a file used as a directory", "plain-file/x.dec", "Path not found"},
+        {"a link to itself", "loop", "Path not found"},
+        {"a directory in place of the file", "a-directory", "Path/File access error"},
+        {"a name longer than a directory entry", std::string(300, 'n') + ".dec", "Bad file name"},
+        {"a path longer than the system takes", longPath, "Bad file name"},
+        {"a NUL inside the name", std::string("x\0y.dec", 7), "Bad file name"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        openChannel(table, 1, "before.inc");
+        writeLine(table, 1, "written before");
+        closeChannel(table, 1);
+        FatalError failure = failureOf([&] { openChannel(table, 2, refusal.name); });
+        EXPECT_EQ(failure.message, refusal.message);
+        EXPECT_FALSE(table.open[2]);
+        EXPECT_FALSE(closeAllChannels(table));
+        EXPECT_EQ(readFile("before.inc"), "written before\r\n");
+    }
+    EXPECT_FALSE(fs::exists("x")) << "the part before the NUL is another file";
+}
+
+// Runs `attempt` in a child process that holds no right to write where the
+// file modes forbid it (root's override is given up first), and returns the
+// message it failed with, or "" when it did not fail.
+std::string failureWithoutPrivilege(const std::function<void()>& attempt)
+{
+    int link[2];
+    if (::pipe(link) != 0) return "pipe failed";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(link[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        std::string message;
+        try {
+            attempt();
+        } catch (const FatalError& failure) {
+            message = failure.message;
+        }
+        ssize_t ignored = ::write(link[1], message.data(), message.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(link[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(link[0], buffer, sizeof buffer)) > 0;) message.append(buffer, got);
+    ::close(link[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child could not run";
+    return message;
+}
+
+TEST_F(ChannelFiles, FilesThatMayNotBeWrittenAreAccessErrors)
+{
+    makeFile("read-only.dec", "stays as it was");
+    fs::permissions("read-only.dec", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory("closed-dir");
+    fs::permissions("closed-dir", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // A file that may only be read, and a directory in which no file may be made.
+    for (const char* name : {"read-only.dec", "closed-dir/new.dec"}) {
+        SCOPED_TRACE(name);
+        std::string message = failureWithoutPrivilege([&] {
+            ChannelTable own;
+            openChannel(own, 2, name);
+        });
+        EXPECT_EQ(message, "Path/File access error");
+    }
+    EXPECT_EQ(readFile("read-only.dec"), "stays as it was");
+    EXPECT_FALSE(fs::exists("closed-dir/new.dec"));
+}
+
+// A program that is running holds its file against writing.
+TEST_F(ChannelFiles, ARunningProgramsFileIsPermissionDenied)
+{
+    fs::copy_file("/bin/sleep", "busy.dec");
+    fs::permissions("busy.dec", fs::perms::owner_all);
+    pid_t runner = ::fork();
+    if (runner == 0) {
+        ::execl("./busy.dec", "busy.dec", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until the copy is the running program, not merely forked.
+    std::string running = (directory / "busy.dec").string();
+    std::string exe = "/proc/" + std::to_string(runner) + "/exe";
+    for (int tries = 0; tries < 5000; ++tries) {
+        std::error_code error;
+        if (fs::read_symlink(exe, error) == running) break;
+        ::usleep(1000);
+    }
+    auto sizeBefore = fs::file_size("busy.dec");
+    EXPECT_EQ(failureOf([&] { openChannel(table, 2, "busy.dec"); }).message, "Permission denied");
+    EXPECT_EQ(fs::file_size("busy.dec"), sizeBefore);
+    ::kill(runner, SIGKILL);
+    ::waitpid(runner, nullptr, 0);
+}
+
+// ---- Full disk and handle limits ----------------------------------------------
+
+TEST_F(ChannelFiles, AFullDiskEndsWithDiskFullAtTheClose)
+{
+    openChannel(table, 1, "kept.inc");
+    writeLine(table, 1, "complete");
+    closeChannel(table, 1);
+    fs::create_symlink("/dev/full", "full.dec");
+    openChannel(table, 2, "full.dec");
+    writeLine(table, 2, "never lands");
+    EXPECT_EQ(failureOf([&] { closeChannel(table, 2); }).message, "Disk full");
+    EXPECT_FALSE(table.open[2]);
+    EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
+}
+
+// A write that stops short closes the file there and then: nothing is tried
+// again when the channels are closed at the end of the run.
+TEST_F(ChannelFiles, AFullDiskWhileWritingClosesTheFileAtOnce)
+{
+    fs::create_symlink("/dev/full", "full.dec");
+    openChannel(table, 1, "kept.inc");
+    writeLine(table, 1, "open meanwhile");
+    openChannel(table, 2, "full.dec");
+    std::string line(1000, 'x');
+    FatalError failure = failureOf([&] {
+        for (int i = 0; i < 2000; ++i) writeLine(table, 2, line);
+    });
+    EXPECT_EQ(failure.message, "Disk full");
+    EXPECT_EQ(closeAllChannels(table), std::nullopt) << "the full file was written to again";
+    EXPECT_EQ(readFile("kept.inc"), "open meanwhile\r\n");
+}
+
+// Restores a resource limit however the test ends.
+struct LimitGuard {
+    int resource;
+    rlimit saved{};
+    explicit LimitGuard(int which) : resource(which) { ::getrlimit(resource, &saved); }
+    ~LimitGuard() { ::setrlimit(resource, &saved); }
+    bool lowerTo(rlim_t soft)
+    {
+        rlimit lowered = saved;
+        lowered.rlim_cur = soft;
+        return ::setrlimit(resource, &lowered) == 0;
+    }
+};
+
+// A file size limit stands in for a disk that fills part way: the file
+// keeps exactly what was taken, and no later close adds to it.
+TEST_F(ChannelFiles, AFileKeepsWhatTheDiskTookBeforeItFilled)
+{
+    auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    std::string expected;
+    openChannel(table, 2, "part.dec");
+    {
+        LimitGuard limit(RLIMIT_FSIZE);
+        ASSERT_TRUE(limit.lowerTo(5000));
+        FatalError failure = failureOf([&] {
+            for (int line = 0; line < 200000; ++line) {
+                std::string text = "texture line " + std::to_string(line);
+                writeLine(table, 2, text);
+                expected += text + "\r\n";
+            }
+        });
+        EXPECT_EQ(failure.message, "Disk full");
+    }
+    EXPECT_EQ(closeAllChannels(table), std::nullopt);
+    ::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(readFile("part.dec"), expected.substr(0, 5000));
+}
+
+TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
+{
+    openChannel(table, 1, "kept.inc");
+    writeLine(table, 1, "complete");
+    {
+        LimitGuard limit(RLIMIT_NOFILE);
+        // The lowest free handle number as the limit leaves no handle to take.
+        int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(probe, 0);
+        ::close(probe);
+        ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe)));
+        EXPECT_EQ(failureOf([&] { openChannel(table, 2, "new.dec"); }).message, "Too many files");
+    }
+    EXPECT_FALSE(table.open[2]);
+    closeChannel(table, 1);
+    EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
+}
+
+// ---- Channel numbers ------------------------------------------------------------
+
+TEST(ChannelNumbers, AChannelThatIsNotOpenIsBadFileNameOrNumber)
+{
+    for (bool inMemory : {false, true}) {
+        SCOPED_TRACE(inMemory ? "memory" : "files");
+        ChannelTable table = inMemory ? memoryChannelTable() : ChannelTable{};
+        EXPECT_EQ(failureOf([&] { channel(table, 2); }).message, "Bad file name or number");
+        EXPECT_EQ(failureOf([&] { closeChannel(table, 3); }).message, "Bad file name or number");
+        EXPECT_EQ(failureOf([&] { channel(table, 0); }).message, "Bad file name or number");
+        EXPECT_EQ(failureOf([&] { openChannel(table, 4, "x.inc"); }).message, "Bad file name or number");
+    }
+}
+
+// The address in the report names the place that failed: the same place
+// always gives the same address, two places give two.
+TEST_F(ChannelFiles, EachFailingPlaceHasAnAddressOfItsOwn)
+{
+    auto openMissing = [&] { openChannel(table, 1, "missing/a.inc"); };
+    std::string first = failureOf(openMissing).location;
+    std::string again = failureOf(openMissing).location;
+    std::string elsewhere = failureOf([&] { openChannel(table, 1, "missing/a.inc"); }).location;
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, elsewhere);
+    EXPECT_EQ(first.size(), 9u);
+    EXPECT_EQ(first[4], ':');
+}
+
+// ---- Memory mode, in which the generators are tested --------------------------
+
+TEST(MemoryChannels, KeepClosedFilesByNameAndRefuseOneNameTwice)
+{
+    ChannelTable table = memoryChannelTable();
+    openChannel(table, 1, "floor.inc");
+    writeLine(table, 1, "first");
+    EXPECT_EQ(table.open[1]->bytes, "first\r\n");
+    EXPECT_EQ(failureOf([&] { openChannel(table, 2, "floor.inc"); }).message, "File already open");
+    closeChannel(table, 1);
+    EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "support/pty_session.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+PtySession::~PtySession()
+{
+    if (child > 0 && !ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    if (master >= 0) ::close(master);
+    if (slave >= 0) ::close(slave);
+}
+
+void startInPty(PtySession& session, const std::filesystem::path& directory)
+{
+    session.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (session.master < 0 || ::grantpt(session.master) != 0 || ::unlockpt(session.master) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    std::string slaveName = ::ptsname(session.master);
+    session.slave = ::open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+    if (session.slave < 0) throw std::runtime_error("cannot open " + slaveName);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(session.screen.rows);
+    size.ws_col = static_cast<unsigned short>(session.screen.columns);
+    ::ioctl(session.master, TIOCSWINSZ, &size);
+
+    session.child = ::fork();
+    if (session.child < 0) throw std::runtime_error("fork failed");
+    if (session.child == 0) {
+        ::setsid();
+        int terminal = ::open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
+        if (terminal < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
+        ::dup2(terminal, 0);
+        ::dup2(terminal, 1);
+        ::dup2(terminal, 2);
+        ::close(terminal);
+        ::close(session.master);
+        ::close(session.slave);
+        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+}
+
+void typeKeys(PtySession& session, std::string_view keys)
+{
+    while (!keys.empty()) {
+        ssize_t written = ::write(session.master, keys.data(), keys.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) throw std::runtime_error("cannot type on the pseudo-terminal");
+        keys.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+namespace {
+
+// Feeds whatever the program wrote within `waitMilliseconds` to the screen.
+void pumpOutput(PtySession& session, int waitMilliseconds)
+{
+    pollfd ready{session.master, POLLIN, 0};
+    while (::poll(&ready, 1, waitMilliseconds) > 0 && (ready.revents & POLLIN)) {
+        char buffer[4096];
+        ssize_t got = ::read(session.master, buffer, sizeof buffer);
+        if (got <= 0) return;
+        feedScreen(session.screen, std::string_view(buffer, static_cast<std::size_t>(got)));
+        waitMilliseconds = 0;
+    }
+}
+
+void noteEnd(PtySession& session)
+{
+    if (session.ended) return;
+    int status = 0;
+    if (::waitpid(session.child, &status, WNOHANG) != session.child) return;
+    session.ended = true;
+    session.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+bool waitForScreen(PtySession& session, const std::function<bool(const TerminalScreen&)>& shows,
+                   std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        pumpOutput(session, 0);
+        if (shows(session.screen)) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        pumpOutput(session, 50);
+    }
+}
+
+bool waitForEnd(PtySession& session, std::string_view key, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        pumpOutput(session, 0);
+        noteEnd(session);
+        if (session.ended) {
+            pumpOutput(session, 0);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (!key.empty()) typeKeys(session, key);
+        pumpOutput(session, 100);
+    }
+}
+
+termios terminalSettings(const PtySession& session)
+{
+    termios settings{};
+    if (::tcgetattr(session.slave, &settings) != 0) throw std::runtime_error("tcgetattr failed");
+    return settings;
+}
+
+std::string settingsText(const termios& settings)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%x:%x:%x:%x", unsigned(settings.c_iflag), unsigned(settings.c_oflag),
+                  unsigned(settings.c_cflag), unsigned(settings.c_lflag));
+    std::string result = text;
+    for (cc_t c : settings.c_cc) {
+        std::snprintf(text, sizeof text, ":%x", unsigned(c));
+        result += text;
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Runs the built program on a pseudo-terminal, as a user at a terminal
+// would, and shows what it writes on a TerminalScreen.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include "support/terminal_screen.h"
+
+struct PtySession {
+    PtySession() = default;
+    ~PtySession();
+    PtySession(const PtySession&) = delete;
+    PtySession& operator=(const PtySession&) = delete;
+
+    int master = -1;
+    int slave = -1;  // kept open here, so the terminal's settings can be read after the run
+    pid_t child = -1;
+    int exitStatus = -1;  // once the program has ended; -1 when it did not exit normally
+    bool ended = false;
+    TerminalScreen screen{25, 80};
+};
+
+inline constexpr std::chrono::seconds screenTimeout{20};
+
+// Starts the program in `directory` on a new 80 by 25 pseudo-terminal.
+void startInPty(PtySession& session, const std::filesystem::path& directory);
+
+// Sends bytes as typed keys.
+void typeKeys(PtySession& session, std::string_view keys);
+
+// Feeds the program's output to the screen until `shows` holds (true) or the
+// timeout passes (false).
+bool waitForScreen(PtySession& session, const std::function<bool(const TerminalScreen&)>& shows,
+                   std::chrono::milliseconds timeout = screenTimeout);
+
+// Waits for the program to end, feeding its output to the screen. When `key`
+// is not empty it is typed again and again meanwhile, for a program that
+// discards keys before it waits for one.
+bool waitForEnd(PtySession& session, std::string_view key = {},
+                std::chrono::milliseconds timeout = screenTimeout);
+
+// The settings of the terminal, as `stty -g` would print them.
+termios terminalSettings(const PtySession& session);
+std::string settingsText(const termios& settings);

@@ -1,0 +1,34 @@
+#pragma once
+// Runs tiles mode in memory from answers given as a SceneSettings record,
+// naming the files and computing the sizes as a real run does.
+
+#include <string>
+#include "support/run_vexil.h"
+#include <vector>
+
+#include "driver/scene_settings.h"
+
+struct TileSizes {
+    float width, height, edgeRadius;
+    int across, down;
+    float gap;
+};
+
+// Tiles mode answers with an empty object name (variants B1 and B2).
+SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName = "floor");
+
+struct TileFiles {
+    std::string include, declarations;              // the bytes of the two files
+    std::vector<std::string> includeLines, declarationLines;
+};
+
+// Writes the tile set into a memory channel table; fails the calling test when
+// a channel is left open.
+TileFiles writeTilesInMemory(SceneSettings settings);
+
+// The object lines of the grid, in the order written.
+std::vector<std::string> tileObjectLines(const std::vector<std::string>& includeLines);
+
+// The number of places where `run` appears as consecutive lines.
+int countRuns(const std::vector<std::string>& lines, const std::vector<std::string>& run);
+

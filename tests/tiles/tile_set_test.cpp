@@ -1,0 +1,81 @@
+#include "tiles/tile_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console/fatal_error.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "support/run_vexil.h"
+#include "tiles/tile_run.h"
+#include "tiles/typical_floor.h"
+
+namespace {
+
+// The whole of both files of the typical run, byte for byte: the header, the
+// shapes and textures, both variants and the two rows of three tiles.
+TEST(TileSet, TypicalRunWritesBothFilesExactly)
+{
+    TileFiles files = writeTilesInMemory(tileSettings(typicalFloorSizes));
+
+    EXPECT_EQ(files.includeLines, typicalFloorIncludeLines());
+    EXPECT_EQ(files.include, crLfText(typicalFloorIncludeLines()));
+    EXPECT_EQ(files.declarationLines, typicalFloorDeclarationLines());
+    EXPECT_EQ(files.declarations, crLfText(typicalFloorDeclarationLines()));
+}
+
+// A file name ending in .dec names one file for both channels: channel 1 is
+// opened first and holds nothing when channel 2 is refused.
+TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
+{
+    SceneSettings settings = tileSettings(typicalFloorSizes, "tiles.dec");
+    OutputFileSet files = buildOutputFileSet(settings);
+    LayoutDimensions layout = computeLayout(settings);
+    ChannelTable table = memoryChannelTable();
+
+    try {
+        writeTileSet(table, settings, layout, files);
+        FAIL() << "opening the same file twice went through";
+    } catch (const FatalError& failure) {
+        EXPECT_EQ(failure.message, "File already open");
+    }
+    ASSERT_TRUE(table.open[1].has_value());
+    EXPECT_EQ(table.open[1]->name, "tiles.dec");
+    EXPECT_EQ(table.open[1]->bytes, "");
+    EXPECT_FALSE(table.open[2].has_value());
+}
+
+// Channel 1 is closed before channel 2: when the include file cannot be
+// written out, the declarations file is still open, and closing it afterwards
+// still gives the complete file.
+TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+    std::filesystem::path directory = freshDirectory("tiles-close");
+    SceneSettings settings = tileSettings(typicalFloorSizes);
+    LayoutDimensions layout = computeLayout(settings);
+    OutputFileSet files;
+    files.includeFileName = "/dev/full";
+    files.declarationFileName = (directory / "floor.dec").string();
+    files.firstObjectName = "B1";
+    files.secondObjectName = "B2";
+    ChannelTable table;
+
+    try {
+        writeTileSet(table, settings, layout, files);
+        FAIL() << "a write to a full device went through";
+    } catch (const FatalError& failure) {
+        EXPECT_EQ(failure.message, "Disk full");
+    }
+    EXPECT_FALSE(table.open[1].has_value());
+    ASSERT_TRUE(table.open[2].has_value());
+    EXPECT_EQ(closeAllChannels(table), std::nullopt);
+
+    std::vector<std::string> declarations = typicalFloorDeclarationLines();
+    declarations[0] = "// --- declared data needed for: /dev/full";
+    EXPECT_EQ(readFile(directory / "floor.dec"), crLfText(declarations));
+    std::filesystem::remove_all(directory);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The files of the typical tiles run: b, tiles 2 by 1, edge radius .1,
+// 3 across, 2 down, gap .05, no object name, file name floor.
+
+#include <string>
+#include <vector>
+
+#include "tiles/tile_run.h"
+
+inline const TileSizes typicalFloorSizes{2, 1, .1f, 3, 2, .05f};
+
+std::vector<std::string> typicalFloorIncludeLines();
+std::vector<std::string> typicalFloorDeclarationLines();
+// The scene file: camera at three times the larger total, 6.1, back from the grid.
+std::vector<std::string> typicalFloorSceneLines();
