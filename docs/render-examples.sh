@@ -24,16 +24,19 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vexil-render.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # Random textures are drawn from the time of day. A frozen clock (an absolute
-# FAKETIME without "@") makes every reading the same, so the pictures can be
-# made again. The sanitizer build must be told that the preloaded library
-# comes before its own.
+# FAKETIME without "@") makes every reading the same, so the files can be made
+# again; the ray tracer runs under it too, so that the render date it stamps
+# into the picture stays the same and a picture made again is the same file.
+# The sanitizer build must be told that the preloaded library comes before its own.
+frozen_clock() {
+  FAKETIME='2026-12-20 08:00:02' TZ=UTC LD_PRELOAD="$faketime_library" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" "$@"
+}
+
 run_vexil() {
   local answers=$1 directory=$2
   mkdir -p "$directory"
-  (cd "$directory" &&
-    FAKETIME='2026-12-20 08:00:02' TZ=UTC LD_PRELOAD="$faketime_library" \
-      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-      "$vexil" <"$answers" >console.txt 2>&1)
+  (cd "$directory" && frozen_clock "$vexil" <"$answers" >console.txt 2>&1)
   local last
   last=$(tail -n 1 "$directory/console.txt")
   [ "$last" = "Vexil 0.1" ] || fail "$(basename "$answers"): vexil did not finish:"$'\n'"$(cat "$directory/console.txt")"
@@ -52,7 +55,7 @@ for answers in "$root"/examples/*.txt; do
   done
 
   # shapes.inc comes from the ray tracer's own library path (povray.ini).
-  if ! (cd "$first" && povray +MV1.0 "+I$name.pov" +W320 +H240 -D "+O$name.png" >povray.log 2>&1); then
+  if ! (cd "$first" && frozen_clock povray +MV1.0 "+I$name.pov" +W320 +H240 -D "+O$name.png" >povray.log 2>&1); then
     fail "$name: povray failed:"$'\n'"$(grep -E -A3 'Error|error' "$first/povray.log" || tail -n 20 "$first/povray.log")"
   fi
   [ -s "$first/$name.png" ] || fail "$name: povray wrote no picture"

@@ -109,6 +109,30 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
     }
 }
 
+// Without arguments the program is the interactive run; the example answer
+// file is the typical tile floor, whose files are known line by line.
+TEST(CommandLineNone, RunsTheDialogueOnTheExampleFloor)
+{
+    std::string answers = readFile(std::filesystem::path(VEXIL_SOURCE_DIR) / "examples" / "floor.txt");
+    VexilRun run = runVexil(answers, freshDirectory("no-arguments"));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.output.starts_with("Choose: (A)Box Array  or  (B)Tiles ? b\n")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("Vexil 0.1\n")) << run.output;
+
+    auto include = crLfLines(readFile(run.directory / "floor.inc"));
+    ASSERT_GE(include.size(), 3u);
+    EXPECT_EQ(include[1], "           3 Tiles across  2 Tiles down");
+    EXPECT_EQ(include[2], "           Total Size: X= 6.1 Y= 2.05 Z= .2 ");
+    auto declarations = crLfLines(readFile(run.directory / "floor.dec"));
+    ASSERT_FALSE(declarations.empty());
+    EXPECT_EQ(declarations[0], "// --- declared data needed for: floor.inc");
+    auto scene = crLfLines(readFile(run.directory / "floor.pov"));
+    ASSERT_EQ(scene.size(), 19u);
+    EXPECT_EQ(scene[1], "#include \"floor.dec\"");
+    EXPECT_EQ(scene[4], "  location <0 0 -18.3 >");
+    EXPECT_EQ(scene[15], "   #include \"floor.inc\"");
+}
+
 TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)
 {
     auto directory = freshDirectory("full");
