@@ -23,18 +23,20 @@ constexpr BinaryFormat extendedFormat{64, -16382, 16383};
 constexpr BinaryFormat doubleFormat{53, -1022, 1023};
 constexpr BinaryFormat singleFormat{24, -126, 127};
 
-constexpr int extendedBias = 1 - extendedFormat.minExponent;             // 16383
-constexpr std::uint16_t extendedSignBit = 0x8000;
-constexpr std::uint16_t extendedExponentMask = 0x7FFF;
-constexpr std::uint64_t extendedLeadingBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t extendedDefaultNaNSignificand = extendedLeadingBit | extendedQuietBit;
-
 constexpr int biasOf(const BinaryFormat& format) { return 1 - format.minExponent; }
 constexpr std::uint32_t infinityExponentOf(const BinaryFormat& format)
 {
     return std::uint32_t(format.maxExponent + biasOf(format) + 1);
 }
+
+// The x87 layout: a sign bit over a 15-bit exponent, and a significand whose
+// leading bit is stored, not implied.
+constexpr int extendedBias = biasOf(extendedFormat);  // 16383
+constexpr std::uint16_t extendedSignBit = 0x8000;
+constexpr std::uint16_t extendedExponentMask = 0x7FFF;
+constexpr std::uint64_t extendedLeadingBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
+constexpr std::uint64_t extendedDefaultNaNSignificand = extendedLeadingBit | extendedQuietBit;
 
 int leadingZeros(Wide value)
 {
@@ -304,10 +306,10 @@ PortableExtended operator+(PortableExtended a, PortableExtended b)
     bool xSmaller = x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand);
     if (xSmaller) std::swap(x, y);
 
-    // Step 3: line the significands up with 63 bits below them and bit 127
-    // free for a carry. The smaller one loses bits only when the exponents
-    // differ by 2 or more; a difference then cancels at most one leading
-    // bit, and the 63 spare bits keep the rounding exact.
+    // Step 3: line the significands up with 63 spare bits below them and bit
+    // 127 free for a carry. Bits of the smaller one fall off the end only when
+    // the exponents differ by more than 63; a difference then cancels at most
+    // one leading bit, so the jammed bit 0 stays far below the rounding position.
     Wide larger = Wide(x.significand) << 63;
     Wide smaller = shiftRightJamming(Wide(y.significand) << 63, x.exponent - y.exponent);
     Wide sum = x.negative == y.negative ? larger + smaller : larger - smaller;
