@@ -461,13 +461,13 @@ const OperandClass operandClasses[] = {
     // infinities and NaNs where they can arise: division by zero and its sequels
     {"InfinitiesAndNaNs",
      [](Random& r) {
-         static const Pair specials[] = {
+         static const Pair edgeValues[] = {
              {PE(1) / 0, 1.0L / 0.0L}, {PE(-1) / 0, -1.0L / 0.0L}, {PE(0) / 0, 0.0L / 0.0L},
              pairOf(0.0f), pairOf(-0.0f), pairOf(std::numeric_limits<float>::infinity()),
              pairOf(std::numeric_limits<float>::quiet_NaN())};
-         Pair special = specials[r() % std::size(specials)];
-         Pair other = (r() & 1) ? specials[r() % std::size(specials)] : randomEncoding(r);
-         return (r() & 1) ? std::pair(special, other) : std::pair(other, special);
+         Pair edge = edgeValues[r() % std::size(edgeValues)];
+         Pair other = (r() & 1) ? edgeValues[r() % std::size(edgeValues)] : randomEncoding(r);
+         return (r() & 1) ? std::pair(edge, other) : std::pair(other, edge);
      }},
 };
 

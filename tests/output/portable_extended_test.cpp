@@ -214,7 +214,7 @@ TEST(PortableExtendedToSingle, OverflowEndsTheRun)
 
 // ---- Infinities, NaNs and comparisons ----
 
-TEST(PortableExtendedSpecials, DivisionByZeroAndUnorderedComparisons)
+TEST(PortableExtendedInfinities, DivisionByZeroAndUnorderedComparisons)
 {
     PE positiveInfinity = PE(3) / 0;
     PE negativeInfinity = PE(-3) / 0;
