@@ -26,7 +26,7 @@ struct TerminalRun : testing::Test {
     void SetUp() override
     {
         startInPty(session, freshDirectory("terminal"));
-        before = terminalSettings(session);
+        before = session.settingsAtStart;
     }
 
     void expectScreen(const std::function<bool(const TerminalScreen&)>& shows, const char* what)
