@@ -34,9 +34,6 @@ void installEndingSignalHandlers()
     action.sa_flags = 0;  // no SA_RESTART: a blocked read or open returns EINTR
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
-    // Past a file size limit the write fails with EFBIG, reported as "Disk
-    // full", instead of the signal killing the run with its buffers unwritten.
-    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool endingSignalNoted() { return notedSignal != 0; }

@@ -14,14 +14,13 @@
 //
 // and the report's key wait is left out: a run told to end does not wait for
 // a key. SIGPIPE is ignored, so a console whose reader has gone does not stop
-// the files from being written, and so is SIGXFSZ, so that a file size limit
-// ends the run as a full disk does.
+// the files from being written.
 
 #include <csignal>
 #include <source_location>
 
 // Installs the handlers of the three ending signals (without SA_RESTART, so
-// that a blocked wait is interrupted) and ignores SIGPIPE and SIGXFSZ.
+// that a blocked wait is interrupted) and ignores SIGPIPE.
 void installEndingSignalHandlers();
 
 // Whether an ending signal has come; it stays noted for the rest of the run.

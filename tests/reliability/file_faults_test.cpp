@@ -24,12 +24,6 @@ const std::vector<std::string> floorAnswers = {"b", "2", "1", ".1", "3", "2", ".
 // In box arrays mode the declarations file stays open to the very end.
 const std::vector<std::string> boxAnswers = {"a", "r", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "", "floor"};
 
-std::vector<std::string> withFileName(std::vector<std::string> answers, const std::string& name)
-{
-    answers.back() = name;
-    return answers;
-}
-
 struct FileFault {
     const char* what;
     std::vector<std::string> answers;
@@ -37,12 +31,9 @@ struct FileFault {
     const char* message;
     std::vector<std::string> wholeFiles;  // written out in full before the failure
     std::vector<std::string> emptyFiles;  // created, then the failure came before any byte
-    long fileLimit = 0;
 };
 
 void PrintTo(const FileFault& fault, std::ostream* out) { *out << fault.what; }
-
-void nothing(const fs::path&) {}
 
 auto directoryNamed(const char* name)
 {
@@ -54,31 +45,21 @@ auto fullDiskAt(const char* name)
     return [name](const fs::path& directory) { fs::create_symlink("/dev/full", directory / name); };
 }
 
+// The cases that tests/driver/file_fault_run_test.cpp leaves out: a failure
+// while the other channel is open, whose file the report must close whole or
+// leave as it was created.
 const FileFault fileFaults[] = {
-    {"declarations named like the include file", withFileName(floorAnswers, "x.dec"), nothing,
-     "File already open", {}, {"x.dec"}},
-    {"a scene file named like the include file", withFileName(floorAnswers, "a.pov"), nothing,
-     "File already open", {}, {}},
-    {"a missing directory", withFileName(floorAnswers, "no-such-dir/floor"), nothing, "Path not found", {}, {}},
     {"a directory in place of the include file", floorAnswers, directoryNamed("floor.inc"),
      "Path/File access error", {}, {}},
     {"a directory in place of the declarations file", floorAnswers, directoryNamed("floor.dec"),
      "Path/File access error", {}, {"floor.inc"}},
-    {"a directory in place of the scene file", floorAnswers, directoryNamed("floor.pov"),
-     "Path/File access error", {"floor.inc", "floor.dec"}, {}},
+    {"a directory in place of a box array's declarations file", boxAnswers, directoryNamed("floor.dec"),
+     "Path/File access error", {}, {"floor.inc"}},
     {"a full disk under the include file", floorAnswers, fullDiskAt("floor.inc"), "Disk full", {"floor.dec"}, {}},
-    {"a full disk under the declarations file", floorAnswers, fullDiskAt("floor.dec"), "Disk full",
-     {"floor.inc"}, {}},
-    {"a full disk under the scene file", floorAnswers, fullDiskAt("floor.pov"), "Disk full",
+    {"a full disk under a box array's include file", boxAnswers, fullDiskAt("floor.inc"), "Disk full",
+     {"floor.dec"}, {}},
+    {"a full disk under a box array's scene file", boxAnswers, fullDiskAt("floor.pov"), "Disk full",
      {"floor.inc", "floor.dec"}, {}},
-    {"a full disk under a box array's declarations, closed last", boxAnswers, fullDiskAt("floor.dec"),
-     "Disk full", {"floor.inc", "floor.pov"}, {}},
-    // Standard input, output and error and the include file take the four handles.
-    {"no file handle left for the declarations file", floorAnswers, nothing, "Too many files", {},
-     {"floor.inc"}, 4},
-    // The line takes 255 bytes of the 300; with ".inc" the name is too long.
-    {"a name longer than the file system allows", withFileName(floorAnswers, std::string(300, 'n')), nothing,
-     "Bad file name", {}, {}},
 };
 
 struct FileFaults : testing::TestWithParam<FileFault> {};
@@ -91,7 +72,6 @@ TEST_P(FileFaults, ReportTheFailureAndKeepWhatWasWritten)
     BoundedSetup setup;
     setup.input = answerFile(fault.answers);
     setup.directory = directory;
-    setup.fileLimit = fault.fileLimit;
     BoundedRun run = runBounded(setup);
 
     ASSERT_FALSE(run.timedOut);

@@ -45,7 +45,7 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
     void SetUp() override
     {
         startInPty(session, directory);
-        before = terminalSettings(session);
+        before = session.settingsAtStart;
     }
 
     void TearDown() override { fs::remove_all(directory); }
