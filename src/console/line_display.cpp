@@ -13,12 +13,14 @@ void moveToColumn(std::string& out, int column)
     if (column > 1) out += "\x1b[" + std::to_string(column - 1) + "C";
 }
 
-// A control byte would move the terminal's cursor or do nothing at all; a
-// stand-in keeps every byte of the text in one column.
+// A control byte would move the terminal's cursor or do nothing at all, and
+// so would a byte from 0x80 up: a control code to an 8-bit terminal, part of
+// a character of fewer columns than bytes to a UTF-8 one. A stand-in keeps
+// every byte of the text in one column.
 char shownByte(char byte)
 {
     auto code = static_cast<unsigned char>(byte);
-    return code < 32 || code == 127 ? '?' : byte;
+    return code < 32 || code >= 127 ? '?' : byte;
 }
 
 // Erases the old text and writes the new one; returns the column after it

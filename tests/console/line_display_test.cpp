@@ -85,4 +85,14 @@ TEST_F(DisplayFixture, ControlBytesTakeOneColumnEach)
     EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 46}));
 }
 
+// 0x8D would move an 8-bit terminal's cursor up a row, and a UTF-8 terminal
+// shows the two bytes of a letter like é in one column.
+TEST_F(DisplayFixture, BytesFrom0x80UpTakeOneColumnEach)
+{
+    show("a\x8d" "b\xc3\xa9" "c", 2);
+    show("a\x8d" "b\xc3\xa9" "c", 6);
+    EXPECT_EQ(screenRow(screen, 0), prompt + "a?b??c");
+    EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 47}));
+}
+
 }  // namespace

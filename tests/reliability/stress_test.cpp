@@ -7,7 +7,7 @@
 // what the same answers give in memory, unless the file system refused them.
 //
 // VEXIL_STRESS_RUNS sets the number of runs (a few hundred by default) and
-// VEXIL_STRESS_SEED the first seed; scripts/stress.sh runs thousands.
+// VEXIL_STRESS_SEED the first seed; fuzz/run-stress.sh runs thousands.
 
 #include <gtest/gtest.h>
 
