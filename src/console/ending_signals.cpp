@@ -32,7 +32,13 @@ void installEndingSignalHandlers()
     // While one is being noted the others wait, so the first one stays the one reported.
     action.sa_mask = endingSignalSet();
     action.sa_flags = 0;  // no SA_RESTART: a blocked read or open returns EINTR
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // One that the caller ignores stays ignored: started with nohup, or in
+        // the background of a script, the run is not to end on it.
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &action, nullptr);
+    }
     ::signal(SIGPIPE, SIG_IGN);
 }
 

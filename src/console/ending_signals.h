@@ -20,7 +20,8 @@
 #include <source_location>
 
 // Installs the handlers of the three ending signals (without SA_RESTART, so
-// that a blocked wait is interrupted) and ignores SIGPIPE.
+// that a blocked wait is interrupted), but for those the caller had set to be
+// ignored, and ignores SIGPIPE.
 void installEndingSignalHandlers();
 
 // Whether an ending signal has come; it stays noted for the rest of the run.
