@@ -7,7 +7,8 @@
 // - the text never exceeds 255 bytes and the cursor stays within 0..length;
 // - only Enter finishes a line and only Ctrl+C breaks it;
 // - a refused key (the bell) changes nothing, but for Tab, which types
-//   blanks up to the limit before it rings;
+//   blanks up to the limit before it rings, and the Right arrow, which
+//   leaves insert mode;
 // - a typed byte that is taken stands right before the cursor;
 // - the cursor keys move the cursor without touching the text;
 // - redrawn on an emulated 80-column terminal, the screen shows the prompt
@@ -132,8 +133,11 @@ struct Session {
         check(line.cursor <= line.text.size());
         check((outcome == EditOutcome::finished) == (key == enterKey));
         check((outcome == EditOutcome::userBreak) == (key == 3));
-        if (outcome == EditOutcome::bell && key != '\t')
-            check(line.text == before.text && line.cursor == before.cursor && line.insertMode == before.insertMode);
+        if (outcome == EditOutcome::bell && key != '\t') {
+            check(line.text == before.text && line.cursor == before.cursor);
+            // Right at the end of a full line rings, and leaves insert mode as every cursor key does.
+            if (key != keyRight && key != 28) check(line.insertMode == before.insertMode);
+        }
         if (isCursorKey(key)) check(line.text == before.text && !line.insertMode);
         bool printable = key >= 32 && key < 256 && key != 127;
         if (printable && outcome == EditOutcome::editing) {
