@@ -1,5 +1,7 @@
 #include "output/number_text.h"
 
+#include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,22 @@ constexpr int shownDigits = 7;    // and then shortened to 7
 constexpr int fixedLowest = -7;   // fixed notation while the last digit is at most 7 places after the point
 constexpr int fixedWidest = 7;    // and while at most 7 digits stand before it
 
+// Single-precision layout.
+constexpr int fractionBits = 23;
+constexpr std::uint32_t fractionMask = (std::uint32_t(1) << fractionBits) - 1;
+constexpr int exponentBias = 127;
+
+constexpr std::uint64_t lowestExpansion = 1'000'000'000'000'000;  // 10^15: sixteen digits
+constexpr std::uint64_t beyondExpansion = 10 * lowestExpansion;  // 10^16: seventeen
+
+// A magnitude taken to sixteen significant digits, correctly rounded: it is
+// digits x 10^(exponent - 15), with 10^15 <= digits <= 10^16 (10^16 only when
+// the rounding carried out of the sixteenth digit).
+struct SixteenDigits {
+    std::uint64_t digits;
+    int exponent;  // of the first digit: 0 for magnitudes from 1 to 10
+};
+
 // Significant digits of a positive, finite magnitude: `digits` holds 1 to 7
 // digits with no trailing zero, and the magnitude shown is 0.d1d2... x 10^(pointPosition).
 struct ShownDigits {
@@ -19,44 +37,106 @@ struct ShownDigits {
     int pointPosition;  // digits before the decimal point; may be zero or negative
 };
 
-ShownDigits shortenedDigits(float magnitude)
+// The general method, for every magnitude: std::to_chars, correctly rounded.
+// Every single is exactly a double, so the conversion adds no error.
+SixteenDigits sixteenDigitsByText(float magnitude)
 {
-    assert(magnitude > 0.0f && std::isfinite(magnitude));
-    // Step 1: the expansion to 16 significant digits, correctly rounded.
-    // Every single is exactly a double, so the conversion adds no error.
-    // An exact tie at the 16th digit (2^-23 = 1.1920928955078125E-07 is one)
-    // goes to the even digit, as std::to_chars rounds. Rounding it up instead
-    // would show the same seven digits: raising an even 16th digit never
-    // carries, so the eighth digit cannot change.
     char text[32];
     auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
                                 std::chars_format::scientific, exactDigits - 1);
     assert(result.ec == std::errc());
     // text is "d.ddddddddddddddde±XX"
-    char expanded[exactDigits];
-    expanded[0] = text[0];
-    for (int i = 1; i < exactDigits; ++i) expanded[i] = text[i + 1];
+    SixteenDigits expansion{std::uint64_t(text[0] - '0'), 0};
+    for (int i = 2; i <= exactDigits; ++i) expansion.digits = expansion.digits * 10 + (text[i] - '0');
     const char* sign = text + exactDigits + 2;  // after the digits and the "e"
-    int exponent = 0;
-    std::from_chars(sign + 1, result.ptr, exponent);
-    if (*sign == '-') exponent = -exponent;
+    std::from_chars(sign + 1, result.ptr, expansion.exponent);
+    if (*sign == '-') expansion.exponent = -expansion.exponent;
+    return expansion;
+}
 
-    // Step 2: keep seven digits, raising the seventh when the eighth is 5 or more.
-    ShownDigits shown{};
-    for (int i = 0; i < shownDigits; ++i) shown.digits[i] = expanded[i];
-    shown.count = shownDigits;
-    shown.pointPosition = exponent + 1;
-    if (expanded[shownDigits] >= '5') {
-        int i = shownDigits - 1;
-        while (i >= 0 && shown.digits[i] == '9') shown.digits[i--] = '0';
-        if (i >= 0) {
-            ++shown.digits[i];
-        } else {  // 9999999 raised: one digit 1, one place further left
-            shown.digits[0] = '1';
-            shown.count = 1;
-            ++shown.pointPosition;
-        }
+// The quick method: magnitude x 10^scale in exact integer arithmetic. With
+// the magnitude significand x 2^power, that is significand x 5^scale shifted
+// by power + scale binary places, and 5^44 x 2^24 still fits in 128 bits.
+__extension__ using Wide = unsigned __int128;
+constexpr int largestScale = 44;
+
+constexpr std::array<Wide, largestScale + 1> powersOfFive = [] {
+    std::array<Wide, largestScale + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= largestScale; ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+static_assert(powersOfFive[largestScale] < (Wide(1) << (128 - fractionBits - 1)));
+
+// The whole part of significand x 2^power x 10^scale and whether rounding it
+// to nearest (ties to even, as std::to_chars rounds) raises it by one.
+struct ScaledValue {
+    std::uint64_t whole;
+    bool roundsUp;
+};
+
+ScaledValue scaledExactly(std::uint32_t significand, int power, int scale)
+{
+    assert(scale >= 0 && scale <= largestScale);
+    const Wide product = Wide(significand) * powersOfFive[scale];
+    const int shift = power + scale;
+    if (shift >= 0) return {static_cast<std::uint64_t>(product << shift), false};  // no fraction
+    assert(shift > -128);
+    const Wide whole = product >> -shift;
+    const Wide fraction = product - (whole << -shift);
+    const Wide half = Wide(1) << (-shift - 1);
+    const bool up = fraction > half || (fraction == half && (whole & 1) != 0);
+    return {static_cast<std::uint64_t>(whole), up};
+}
+
+// Step 1: the expansion to 16 significant digits, correctly rounded.
+SixteenDigits sixteenDigits(float magnitude)
+{
+    // Step 1a: decode: magnitude = significand x 2^power exactly.
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> fractionBits);
+    if (biased == 0) return sixteenDigitsByText(magnitude);  // subnormal: far below the quick range
+    const std::uint32_t significand = (bits & fractionMask) | (std::uint32_t(1) << fractionBits);
+    const int power = biased - exponentBias - fractionBits;
+
+    // Step 1b: the decimal exponent. The magnitude lies from 2^b to 2^(b+1),
+    // so its first digit stands at floor(b x log10 2) or one place higher;
+    // 78913 / 2^18 is log10 2 closely enough for every b of a single.
+    const int b = biased - exponentBias;
+    int exponent = (b * 78913) >> 18;
+    int scale = exactDigits - 1 - exponent;
+    if (scale < 1 || scale > largestScale) return sixteenDigitsByText(magnitude);
+
+    // Step 1c: scaled to sixteen digits before the point, then rounded.
+    ScaledValue scaled = scaledExactly(significand, power, scale);
+    if (scaled.whole >= beyondExpansion) {  // the first digit is one place higher
+        ++exponent;
+        scaled = scaledExactly(significand, power, --scale);
     }
+    assert(scaled.whole >= lowestExpansion && scaled.whole < beyondExpansion);
+    return {scaled.whole + (scaled.roundsUp ? 1 : 0), exponent};
+}
+
+ShownDigits shortenedDigits(float magnitude)
+{
+    assert(magnitude > 0.0f && std::isfinite(magnitude));
+    const SixteenDigits expansion = sixteenDigits(magnitude);
+
+    // Step 2: keep seven digits, raising the seventh when the eighth is 5 or
+    // more. Digits beyond the eighth play no part, so an exact tie at the
+    // sixteenth digit (2^-23 = 1.1920928955078125E-07 is one) gives the same
+    // seven digits whichever way it is settled: raising an even sixteenth
+    // digit never carries, so the eighth digit cannot change.
+    const std::uint64_t firstEight = expansion.digits / 100'000'000;  // 10^7 to 10^8
+    std::uint32_t seven = static_cast<std::uint32_t>(firstEight / 10) + (firstEight % 10 >= 5 ? 1 : 0);
+    ShownDigits shown{};
+    shown.pointPosition = expansion.exponent + 1;
+    if (seven == 10'000'000) {  // 9999999 raised: one digit 1, one place further left
+        seven = 1'000'000;
+        ++shown.pointPosition;
+    }
+    std::to_chars(shown.digits, shown.digits + shownDigits, seven);
+    shown.count = shownDigits;
 
     // Step 3: drop trailing zeros; the first digit is never zero.
     while (shown.count > 1 && shown.digits[shown.count - 1] == '0') --shown.count;
