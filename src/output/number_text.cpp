@@ -1,5 +1,6 @@
 #include "output/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -29,10 +30,11 @@ struct SixteenDigits {
     int exponent;  // of the first digit: 0 for magnitudes from 1 to 10
 };
 
-// Significant digits of a positive, finite magnitude: `digits` holds 1 to 7
-// digits with no trailing zero, and the magnitude shown is 0.d1d2... x 10^(pointPosition).
+// Significant digits of a positive, finite magnitude: `digits` is a whole
+// number of `count` digits (1 to 7) whose last digit is not zero, and the
+// magnitude shown is 0.d1d2... x 10^(pointPosition).
 struct ShownDigits {
-    char digits[shownDigits];
+    std::uint32_t digits;
     int count;
     int pointPosition;  // digits before the decimal point; may be zero or negative
 };
@@ -54,9 +56,9 @@ SixteenDigits sixteenDigitsByText(float magnitude)
     return expansion;
 }
 
-// The quick method: magnitude x 10^scale in exact integer arithmetic. With
-// the magnitude significand x 2^power, that is significand x 5^scale shifted
-// by power + scale binary places, and 5^44 x 2^24 still fits in 128 bits.
+// The quick method, for magnitudes from about 1E-24 to 1E+15: with the
+// magnitude significand x 2^power, magnitude x 10^scale is significand x
+// 5^scale x 2^(power + scale), computed exactly in 128-bit integers.
 __extension__ using Wide = unsigned __int128;
 constexpr int largestScale = 44;
 
@@ -66,6 +68,7 @@ constexpr std::array<Wide, largestScale + 1> powersOfFive = [] {
     for (int i = 1; i <= largestScale; ++i) powers[i] = powers[i - 1] * 5;
     return powers;
 }();
+// Any 24-bit significand times any power in the table fits.
 static_assert(powersOfFive[largestScale] < (Wide(1) << (128 - fractionBits - 1)));
 
 // The whole part of significand x 2^power x 10^scale and whether rounding it
@@ -77,16 +80,16 @@ struct ScaledValue {
 
 ScaledValue scaledExactly(std::uint32_t significand, int power, int scale)
 {
-    assert(scale >= 0 && scale <= largestScale);
-    const Wide product = Wide(significand) * powersOfFive[scale];
-    const int shift = power + scale;
-    if (shift >= 0) return {static_cast<std::uint64_t>(product << shift), false};  // no fraction
-    assert(shift > -128);
-    const Wide whole = product >> -shift;
-    const Wide fraction = product - (whole << -shift);
-    const Wide half = Wide(1) << (-shift - 1);
-    const bool up = fraction > half || (fraction == half && (whole & 1) != 0);
-    return {static_cast<std::uint64_t>(whole), up};
+    // The product moved so that its binary point falls at bit 64: the whole
+    // part above it, the fraction below. Nothing is shifted out as long as
+    // the whole part fits in 64 bits and the shift is not negative.
+    const int shift = 64 + power + scale;
+    assert(scale >= 0 && scale <= largestScale && shift >= 0 && shift < 128);
+    const Wide fixedPoint = (Wide(significand) * powersOfFive[scale]) << shift;
+    const auto whole = static_cast<std::uint64_t>(fixedPoint >> 64);
+    const auto fraction = static_cast<std::uint64_t>(fixedPoint);
+    constexpr std::uint64_t half = std::uint64_t(1) << 63;
+    return {whole, fraction > half || (fraction == half && (whole & 1) != 0)};
 }
 
 // Step 1: the expansion to 16 significant digits, correctly rounded.
@@ -105,7 +108,8 @@ SixteenDigits sixteenDigits(float magnitude)
     const int b = biased - exponentBias;
     int exponent = (b * 78913) >> 18;
     int scale = exactDigits - 1 - exponent;
-    if (scale < 1 || scale > largestScale) return sixteenDigitsByText(magnitude);
+    // Beyond the table, or with more than 64 fraction bits: the general method.
+    if (scale < 1 || scale > largestScale || 64 + power + scale < 0) return sixteenDigitsByText(magnitude);
 
     // Step 1c: scaled to sixteen digits before the point, then rounded.
     ScaledValue scaled = scaledExactly(significand, power, scale);
@@ -128,25 +132,33 @@ ShownDigits shortenedDigits(float magnitude)
     // seven digits whichever way it is settled: raising an even sixteenth
     // digit never carries, so the eighth digit cannot change.
     const std::uint64_t firstEight = expansion.digits / 100'000'000;  // 10^7 to 10^8
-    std::uint32_t seven = static_cast<std::uint32_t>(firstEight / 10) + (firstEight % 10 >= 5 ? 1 : 0);
     ShownDigits shown{};
+    shown.digits = static_cast<std::uint32_t>(firstEight / 10) + (firstEight % 10 >= 5 ? 1 : 0);
+    shown.count = shownDigits;
     shown.pointPosition = expansion.exponent + 1;
-    if (seven == 10'000'000) {  // 9999999 raised: one digit 1, one place further left
-        seven = 1'000'000;
+    if (shown.digits == 10'000'000) {  // 9999999 raised: one digit 1, one place further left
+        shown.digits = 1;
+        shown.count = 1;
         ++shown.pointPosition;
     }
-    std::to_chars(shown.digits, shown.digits + shownDigits, seven);
-    shown.count = shownDigits;
 
     // Step 3: drop trailing zeros; the first digit is never zero.
-    while (shown.count > 1 && shown.digits[shown.count - 1] == '0') --shown.count;
+    while (shown.digits % 10 == 0) {
+        shown.digits /= 10;
+        --shown.count;
+    }
     return shown;
 }
 
-char* writeDigits(char* out, const char* digits, int count)
+// The digits of `shown`, with a point after the first `before` of them when
+// digits stand on both sides of it.
+char* writeDigits(char* out, const ShownDigits& shown, int before)
 {
-    for (int i = 0; i < count; ++i) *out++ = digits[i];
-    return out;
+    std::to_chars(out, out + shown.count, shown.digits);
+    if (before <= 0 || before >= shown.count) return out + shown.count;
+    std::copy_backward(out + before, out + shown.count, out + shown.count + 1);
+    out[before] = '.';
+    return out + shown.count + 1;
 }
 
 char* writeZeros(char* out, int count)
@@ -182,22 +194,13 @@ char* formatNumberText(char* out, float value)
         if (p <= 0) {
             *out++ = '.';
             out = writeZeros(out, -p);
-            return writeDigits(out, shown.digits, n);
+            return writeDigits(out, shown, 0);
         }
-        if (p < n) {
-            out = writeDigits(out, shown.digits, p);
-            *out++ = '.';
-            return writeDigits(out, shown.digits + p, n - p);
-        }
-        out = writeDigits(out, shown.digits, n);
-        return writeZeros(out, p - n);
+        out = writeDigits(out, shown, p);
+        return writeZeros(out, p - n);  // none unless the digits end before the point
     }
 
-    *out++ = shown.digits[0];
-    if (n > 1) {
-        *out++ = '.';
-        out = writeDigits(out, shown.digits + 1, n - 1);
-    }
+    out = writeDigits(out, shown, 1);
     int exponent = p - 1;
     *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';
