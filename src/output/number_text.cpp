@@ -154,11 +154,16 @@ ShownDigits shortenedDigits(float magnitude)
 // digits stand on both sides of it.
 char* writeDigits(char* out, const ShownDigits& shown, int before)
 {
-    std::to_chars(out, out + shown.count, shown.digits);
-    if (before <= 0 || before >= shown.count) return out + shown.count;
-    std::copy_backward(out + before, out + shown.count, out + shown.count + 1);
-    out[before] = '.';
-    return out + shown.count + 1;
+    const bool point = before > 0 && before < shown.count;
+    char* const end = out + shown.count + (point ? 1 : 0);
+    char* at = end;
+    std::uint32_t rest = shown.digits;
+    for (int i = shown.count; i > 0; --i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        if (point && i == before + 1) *--at = '.';
+    }
+    return end;
 }
 
 char* writeZeros(char* out, int count)
