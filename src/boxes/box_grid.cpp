@@ -15,6 +15,7 @@ struct GridState {
     // These two run on over the whole grid, never reset at a row or a layer.
     float objectVariant = 0;          // 1 or 2 once a box is written
     std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
+    ProgressLine* progress = nullptr;
 };
 
 // Loop counters and limits are singles, stepped by 1.
@@ -92,6 +93,7 @@ void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(s.boxHeight), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), y, z);
     writeLine(out, "     }");
+    reportProgress(*state.progress, state.objectCounter);
 }
 
 void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
@@ -111,13 +113,14 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
 }  // namespace
 
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files)
+                  const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     OutputChannel& out = channel(channels, 1);
     const SceneSettings& s = settings;
     const LayoutDimensions& d = layout;
     GridState state;
     state.randomTextures = randomTexturesOn(settings);
+    state.progress = &progress;
 
     // With the header's two, three empty lines stand before the outer composite.
     writeLine(out, "");

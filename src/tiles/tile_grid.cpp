@@ -21,7 +21,7 @@ float nextCount(float counter) { return toSingle(Extended(counter) + 1); }
 }  // namespace
 
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files)
+                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     OutputChannel& inc = channel(channels, 1);
     const Extended totalX = layout.tileTotalX, totalY = layout.tileTotalY;
@@ -52,6 +52,7 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
         writeString(inc, "         box { UnitBox scale <"); writeNumber(inc, toSingle(totalX * boundingMargin / 2)); writeNumber(inc, toSingle(height * boundingMargin / 2)); writeNumber(inc, toSingle(r * boundingMargin)); writeString(inc, ">  translate <"); writeNumber(inc, toSingle(totalX / 2 - halfX)); writeNumber(inc, y); writeString(inc, "0 > }  "); endLine(inc);
         writeString(inc, "         }"); endLine(inc);
         writeString(inc, "   }"); endLine(inc);
+        reportProgress(progress, static_cast<std::int64_t>(row) * settings.countAcross);
     }
 
     // The slab reaches from the tiles' middle plane to their back face, so it
