@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the tests need, then builds and runs every test twice:
-# in the optimised build and in the sanitizer build.
+# Installs what the tests need, then builds and runs every test three times:
+# in the optimised build, in the sanitizer build and in the optimised build
+# with the integer extended type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 cmake --workflow --preset release
 cmake --workflow --preset sanitize
+cmake --workflow --preset portable

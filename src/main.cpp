@@ -1,3 +1,8 @@
+#include "driver/command_line.h"
 #include "driver/run_flow.h"
 
-int main() { return runProgram(); }
+int main(int argc, char** argv)
+{
+    if (std::optional<int> status = answerCommandLine(argc, argv)) return *status;
+    return runProgram();
+}

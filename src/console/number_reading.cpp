@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
+
+#include "console/decimal_rounding.h"
 
 namespace {
 
@@ -12,10 +13,6 @@ namespace {
 // digits any exponent of that size already means infinity or zero, and
 // holding it keeps the sum with the point's shift far from int64 overflow.
 constexpr std::int64_t writtenExponentLimit = 1'000'000'000;
-
-// 18 digits times ten to a power beyond these is infinity or zero even for a
-// 64-bit significand (whose range ends near 1.2E+4932 and 3.6E-4951).
-constexpr std::int64_t extendedExponentLimit = 6000;
 
 // Beyond 0xFFFF a radix form is refused, so its value is held just past it.
 constexpr std::uint32_t patternLimit = 0x10000;
@@ -187,16 +184,30 @@ bool meetsTypeMark(const WrittenNumber& number)
     }
 }
 
-// glibc's strtold rounds correctly to the 64-bit significand of the x87
-// format. The text has no point, so the locale's decimal point plays no part.
+namespace {
+
+// The encoding as the working type: the integer implementation takes it as it
+// is; for the x87 long double the significand is scaled by its unit, which is
+// exact, subnormals included.
+Extended extendedFrom(ExtendedEncoding encoding)
+{
+#if VEXIL_EXTENDED_IS_LONG_DOUBLE
+    int biasedExponent = encoding.signAndExponent & 0x7FFF;
+    if (biasedExponent == 0x7FFF) return std::numeric_limits<long double>::infinity();
+    int unitExponent = std::max(biasedExponent, 1) - 16383 - 63;
+    return std::ldexp(static_cast<long double>(encoding.significand), unitExponent);
+#else
+    return PortableExtended::fromBits(encoding.signAndExponent, encoding.significand);
+#endif
+}
+
+}  // namespace
+
 Extended nearestExtended(std::string_view digits, std::int64_t exponent)
 {
     assert(!digits.empty() && digits.size() <= maxSignificantDigits && digits.front() != '0');
-    exponent = std::clamp(exponent, -extendedExponentLimit, extendedExponentLimit);
-    char text[maxSignificantDigits + 24];
-    char* end = std::copy(digits.begin(), digits.end(), text);
-    *end++ = 'e';
-    end = std::to_chars(end, text + sizeof text - 1, exponent).ptr;
-    *end = '\0';
-    return std::strtold(text, nullptr);
+    static_assert(maxSignificantDigits <= 18, "the digits must stay within maxDecimalDigitsValue");
+    std::uint64_t digitsValue = 0;
+    for (char digit : digits) digitsValue = digitsValue * 10 + std::uint64_t(digit - '0');
+    return extendedFrom(nearestExtendedEncoding(digitsValue, exponent));
 }

@@ -47,6 +47,6 @@ std::optional<std::int64_t> wholeNumberValue(const WrittenNumber& number);
 bool meetsTypeMark(const WrittenNumber& number);
 
 // digits (1 to maxSignificantDigits of them, the first not "0") times ten to
-// `exponent`, correctly rounded to a 64-bit significand. The one step that
-// relies on the platform's own decimal conversion.
+// `exponent`, correctly rounded to a 64-bit significand, in integer
+// arithmetic: the same bits on every platform.
 Extended nearestExtended(std::string_view digits, std::int64_t exponent);

@@ -35,12 +35,14 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     }
     writeSceneFile(channels, settings, layout, files);
 
+    // Channel 2 of a box array is still open. It is written out before the
+    // banner, so that a failure to write it is reported in place of the banner
+    // rather than after it.
+    for (int number = 1; number <= 3; ++number)
+        if (channels.open[number]) closeChannel(channels, number);
     clearScreen(console);
     writeString(console.channel, "Vexil 0.1");
     endLine(console.channel);
-    // Channel 2 of a box array is still open; a failure to write it out is reported.
-    for (int number = 1; number <= 3; ++number)
-        if (channels.open[number]) closeChannel(channels, number);
 }
 
 int runProgram()

@@ -1,6 +1,7 @@
 #include "output/channel_table.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,9 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
         return;
     }
 
+    // A write beyond the process's file size limit then fails like a full
+    // disk and is reported, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     int descriptor = openForOutput(fileName, where);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);

@@ -4,9 +4,31 @@
 
 #include "console/fatal_error.h"
 
-float toSingle(Extended value)
+namespace {
+
+// One place raises the report, so it carries the same location whichever
+// type Extended is.
+[[noreturn]] void overflowToSingle() { raiseFatal("Overflow"); }
+
+template <class Real>
+float roundToSingle(Real value)
 {
     float single = static_cast<float>(value);
-    if (std::isinf(single) && !std::isinf(value)) raiseFatal("Overflow");
+    // An infinity that was not one before rounding is an overflow.
+    if (std::isinf(single) && Real(single) != value) overflowToSingle();
     return single;
 }
+
+}  // namespace
+
+float toSingle(Extended value) { return roundToSingle(value); }
+
+Extended floorExtended(Extended value)
+{
+    using std::floor;  // the portable type brings its own, found by its argument
+    return floor(value);
+}
+
+#if VEXIL_EXTENDED_IS_LONG_DOUBLE
+float toSingle(PortableExtended value) { return roundToSingle(value); }
+#endif

@@ -1,14 +1,33 @@
 #pragma once
-// Intermediate arithmetic with a 64-bit significand. On x86-64 the x87
-// extended format of long double is exactly that; every formula of the
+// Intermediate arithmetic with a 64-bit significand. Every formula of the
 // generators is written with Extended operands in the order it is defined,
 // and a result becomes a single only where it is stored or printed.
+//
+// Where long double is the x87 extended format (x86-64) it is used as it is.
+// Elsewhere, or when VEXIL_PORTABLE_EXTENDED is defined, Extended is the
+// integer implementation of the same format, which gives the same bits.
 
 #include <cfloat>
 
+#include "output/portable_extended.h"
+
+#if LDBL_MANT_DIG == 64 && !defined(VEXIL_PORTABLE_EXTENDED)
+#define VEXIL_EXTENDED_IS_LONG_DOUBLE 1
 using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended needs a 64-bit significand");
+#else
+#define VEXIL_EXTENDED_IS_LONG_DOUBLE 0
+using Extended = PortableExtended;
+#endif
 
 // Rounds to single precision, to nearest with ties to even. A finite value
 // too large for a single ends the run with the report "Overflow".
 float toSingle(Extended value);
+
+// The greatest whole number not above the value, in the working precision.
+Extended floorExtended(Extended value);
+
+#if VEXIL_EXTENDED_IS_LONG_DOUBLE
+// The integer implementation is kept beside long double, so that it can be
+// measured and checked against the x87 unit on the same machine.
+float toSingle(PortableExtended value);
+#endif

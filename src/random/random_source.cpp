@@ -18,4 +18,4 @@ void reseed(RandomSource& random, double seed)
     random.state = (random.state & 0xFF) | (seedWord << 8);
 }
 
-Extended floorOf(Extended value) { return std::floor(value); }
+Extended floorOf(Extended value) { return floorExtended(value); }

@@ -6,7 +6,7 @@ namespace {
 
 // Bounding boxes are one per cent larger than what they hold; the factor is
 // the single nearest 1.01, slightly below it.
-constexpr Extended boundingMargin = 1.01f;
+const Extended boundingMargin = 1.01f;
 
 // Position of the tile or row of pass p: (size x p + gap x p) - (size + gap).
 // Written this way the first one lies at exactly 0 whatever the sizes.

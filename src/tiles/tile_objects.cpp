@@ -8,7 +8,7 @@ namespace {
 
 // Bounding boxes are one per cent larger than what they hold; the factor is
 // the single nearest 1.01, slightly below it.
-constexpr Extended boundingMargin = 1.01f;
+const Extended boundingMargin = 1.01f;
 
 struct TileVariant {
     std::string_view name;

@@ -1,103 +1,65 @@
-// The ray tracer reads what a box array writes: each of the four kinds,
-// with the fixed textures, parses and renders to an image.
+// The files the program writes for each kind of box are handed to the real
+// ray tracer: it must parse them in its version 1.0 language mode and show
+// both variants in their fixed textures.
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "boxes/box_array.h"
-#include "boxes/box_run.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
-#include "output/channel_table.h"
 #include "support/run_vexil.h"
+#include "tiles/ray_tracer.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+struct VariantColours {
+    int firstVariant = 0;   // Box_Texture1 is reddish: red .6, green .5, blue .5
+    int secondVariant = 0;  // Box_Texture2 is bluish green: red .3, green .5, blue .5
+};
 
-// Where the ray tracer's standard include files (shapes.inc) are installed.
-std::string shapesDirectory()
+// Lit pixels by hue; shading scales the components alike, so their ratio
+// tells the textures apart, and the black background counts for neither.
+VariantColours countVariantColours(const RgbImage& image)
 {
-    for (const char* dir : {"/usr/share/povray-3.7/include", "/usr/share/povray/include",
-                            "/usr/local/share/povray-3.7/include"})
-        if (fs::exists(fs::path(dir) / "shapes.inc")) return dir;
-    return "";
-}
-
-bool rayTracerInstalled() { return std::system("command -v povray >/dev/null 2>&1") == 0; }
-
-// The scene file of a box array whose X and Y totals are 9: camera at z = -27.
-std::string sceneFileFor(const OutputFileSet& files)
-{
-    const std::vector<std::string> lines = {
-        "#include \"shapes.inc\"",
-        "#include \"" + files.declarationFileName + "\"",
-        "",
-        "camera {",
-        "  location <0 0 -27 >",
-        "  direction <0 0 2>",
-        "  up <0 1 0>",
-        "  right <1.333 0 0>",
-        "  look_at <0 0 0>",
-        "}",
-        "",
-        "object { light_source { <-100000 100000 -100000> color red 1 green 1 blue 1 }}",
-        "object { light_source { <200000 5000 -500000> color red 1 green 1 blue 1 }}",
-        "",
-        "composite {",
-        "   #include \"" + files.includeFileName + "\"",
-        "   rotate <0 30 0>",
-        "   rotate <30 0 0>",
-        "}",
-    };
-    return crLfText(lines);
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    VariantColours counts;
+    for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
+        int red = image.rgb[at], green = image.rgb[at + 1];
+        if (red * 10 > green * 11) ++counts.firstVariant;
+        else if (green * 10 > red * 14) ++counts.secondVariant;
+    }
+    return counts;
 }
 
 class BoxRender : public testing::TestWithParam<const char*> {};
 
-TEST_P(BoxRender, ParsesAndRendersAnImage)
+TEST_P(BoxRender, RayTracerRendersBothVariants)
 {
-    if (!rayTracerInstalled()) GTEST_SKIP() << "povray is not installed";
+    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
     const std::string kind = GetParam();
-    SceneSettings settings = cubeSettings();
-    settings.boxKind = kind;
-    settings.fileName = "kind" + kind;
+    const std::string name = "kind" + kind;
+    auto directory = freshDirectory("boxes-render-" + kind);
+    // Mode, kind, width, height, depth, radius, across, down, deep, gap,
+    // random textures, object name, file name.
+    VexilRun run = runVexil(answerFile({"A", kind, "4", "4", "4", ".5", "2", "2", "1", "1", "N", "", name}),
+                            directory);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
 
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
-    ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, settings, layout, files);
-    closeChannel(table, 2);
+    RayTracerRun png = runRayTracer(directory, name + ".pov", name + ".png");
+    EXPECT_EQ(png.exitStatus, 0) << png.log;
+    EXPECT_EQ(png.log.find("Parse Error"), std::string::npos) << png.log;
+    PngSize size = pngSize(readFile(directory / (name + ".png")));
+    ASSERT_TRUE(size.valid) << "no image written\n" << png.log;
+    EXPECT_EQ(size.width, 80u);
+    EXPECT_EQ(size.height, 60u);
 
-    fs::path dir = freshDirectory("render-" + kind);
-    writeFile(dir / files.includeFileName, table.memoryFiles[files.includeFileName]);
-    writeFile(dir / files.declarationFileName, table.memoryFiles[files.declarationFileName]);
-    writeFile(dir / files.sceneFileName, sceneFileFor(files));
-
-    std::string library = shapesDirectory();
-    std::string command = "cd '" + dir.string() + "' && povray +MV1.0 +I" + files.sceneFileName +
-                          (library.empty() ? "" : " +L" + library) + " +W80 +H60 -D +O" + settings.fileName +
-                          ".png >render.log 2>&1";
-    int status = std::system(command.c_str());
-    std::string log = readFile(dir / "render.log");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-    EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
-
-    std::string image = readFile(dir / (settings.fileName + ".png"));
-    ASSERT_GT(image.size(), 8u) << "no image written\n" << log;
-    EXPECT_EQ(image.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    fs::remove_all(dir);
+    // The same scene as a plain pixel map, to see both variants in it: each
+    // kind covers some 500 to 1000 pixels of either texture.
+    RayTracerRun ppm = runRayTracer(directory, name + ".pov", name + ".ppm", "+FP");
+    ASSERT_EQ(ppm.exitStatus, 0) << ppm.log;
+    RgbImage image = readPpm(readFile(directory / (name + ".ppm")));
+    ASSERT_EQ(image.width, 80);
+    ASSERT_EQ(image.height, 60);
+    VariantColours colours = countVariantColours(image);
+    EXPECT_GT(colours.firstVariant, 100);
+    EXPECT_GT(colours.secondVariant, 100);
+    std::filesystem::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, BoxRender, testing::Values("R", "F", "B", "Q"));

@@ -3,10 +3,10 @@
 // of the program would: names, then sizes, then the two files.
 
 #include <string>
-#include "support/run_vexil.h"
 #include <vector>
 
 #include "driver/scene_settings.h"
+#include "support/run_vexil.h"  // crLfText, for the expected lines of the tests
 
 struct BoxRun {
     std::string includeBytes;       // channel 1, closed by the generator

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
@@ -23,7 +26,7 @@ struct TerminalRun : testing::Test {
     void SetUp() override
     {
         startInPty(session, freshDirectory("terminal"));
-        before = terminalSettings(session);
+        before = session.settingsAtStart;
     }
 
     void expectScreen(const std::function<bool(const TerminalScreen&)>& shows, const char* what)
@@ -88,13 +91,41 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
     expectEndWithSettingsRestored("k");
 }
 
-// A process blocked in its read sleeps; one that polls in a loop would run.
-char processState(pid_t process)
+// A process blocked in its read sleeps in that system call and is not woken
+// until input comes; one that polls in a loop wakes again and again.
+struct WaitState {
+    char state = '?';          // R running, S sleeping
+    long systemCall = -1;      // the call it sleeps in, -1 while running
+    long wakeUps = -1;         // context switches so far
+};
+
+WaitState waitState(pid_t process)
 {
-    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    WaitState wait;
+    const std::string proc = "/proc/" + std::to_string(process);
+    std::ifstream stat(proc + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     auto close = text.rfind(')');
-    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+    if (close != std::string::npos && close + 2 < text.size()) wait.state = text[close + 2];
+    std::ifstream call(proc + "/syscall");
+    std::string first;
+    if (call >> first && first != "running") wait.systemCall = std::stol(first);
+    std::ifstream status(proc + "/status");
+    long voluntary = -1, involuntary = -1;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) voluntary = std::stol(line.substr(24));
+        if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) involuntary = std::stol(line.substr(27));
+    }
+    wait.wakeUps = voluntary + involuntary;
+    return wait;
+}
+
+bool sleepsInInputWait(const WaitState& wait)
+{
+    // read, poll, select, pselect6, ppoll on x86-64
+    static const long inputCalls[] = {0, 7, 23, 270, 271};
+    return wait.state == 'S' && std::find(std::begin(inputCalls), std::end(inputCalls), wait.systemCall) !=
+                                    std::end(inputCalls);
 }
 
 TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
@@ -105,11 +136,20 @@ TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
         return rowsAre({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit.", ""}) &&
                cursorAt(3, 0);
     }, "the refusal alone on a cleared screen");
-    // Once it has gone to sleep in its read, it stays asleep until a key comes.
+    // Once it has gone to sleep waiting for input, it is not woken again
+    // until a key comes: over a window of a third of a second it neither runs
+    // nor switches in and out of the processor.
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
-    while (processState(session.child) != 'S' && std::chrono::steady_clock::now() < deadline) {
+    WaitState asleep = waitState(session.child);
+    while (!sleepsInInputWait(asleep) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        asleep = waitState(session.child);
     }
-    for (int sample = 0; sample < 5; ++sample) EXPECT_EQ(processState(session.child), 'S');
+    ASSERT_TRUE(sleepsInInputWait(asleep)) << "state " << asleep.state << ", system call " << asleep.systemCall;
+    std::this_thread::sleep_for(std::chrono::milliseconds(330));
+    WaitState later = waitState(session.child);
+    EXPECT_TRUE(sleepsInInputWait(later)) << "state " << later.state << ", system call " << later.systemCall;
+    EXPECT_EQ(later.wakeUps, asleep.wakeUps) << "the wait woke up without a key";
     typeKeys(session, "\x1b[A");  // any key, also one with an escape sequence
     expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt, ""}) && cursorAt(0, 37); },
                  "the mode question again on a cleared screen");

@@ -115,15 +115,15 @@ TEST(Reseed, FromClockReadingsAtTheStartOfARun)
 
 TEST(FloorOf, RoundsTowardMinusInfinityAndStaysReal)
 {
-    EXPECT_EQ(floorOf(2.5L), 2.0L);
-    EXPECT_EQ(floorOf(-2.5L), -3.0L);
-    EXPECT_EQ(floorOf(7.0L), 7.0L);
-    EXPECT_EQ(floorOf(0.999999L), 0.0L);
+    EXPECT_EQ(floorOf(2.5), 2.0);
+    EXPECT_EQ(floorOf(-2.5), -3.0);
+    EXPECT_EQ(floorOf(7.0), 7.0);
+    EXPECT_EQ(floorOf(0.999999), 0.0);
     // The largest value times 16 is 16 - 2^-20: still pick 15 + 1.
-    Extended largest = 1.0L - 1.0L / 16777216;
-    EXPECT_EQ(floorOf(largest * 16) + 1, 16.0L);
-    EXPECT_EQ(floorOf(largest * 100) + 5, 104.0L);
-    EXPECT_EQ(floorOf(0.0L * 16) + 1, 1.0L);
+    Extended largest = 1.0 - 1.0 / 16777216;  // exact in double
+    EXPECT_EQ(floorOf(largest * 16) + 1, 16.0);
+    EXPECT_EQ(floorOf(largest * 100) + 5, 104.0);
+    EXPECT_EQ(floorOf(Extended(0) * 16) + 1, 1.0);
 }
 
 }  // namespace

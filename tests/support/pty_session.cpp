@@ -34,6 +34,7 @@ void startInPty(PtySession& session, const std::filesystem::path& directory,
     size.ws_row = static_cast<unsigned short>(session.screen.rows);
     size.ws_col = static_cast<unsigned short>(session.screen.columns);
     ::ioctl(session.master, TIOCSWINSZ, &size);
+    ::tcgetattr(session.slave, &session.settingsAtStart);
 
     session.child = ::fork();
     if (session.child < 0) throw std::runtime_error("fork failed");

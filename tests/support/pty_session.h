@@ -23,6 +23,7 @@ struct PtySession {
     int master = -1;
     int slave = -1;  // kept open here, so the terminal's settings can be read after the run
     pid_t child = -1;
+    termios settingsAtStart{};  // read before the program starts, which may set raw mode at once
     int exitStatus = -1;  // once the program has ended; -1 when it did not exit normally
     bool ended = false;
     TerminalScreen screen{25, 80};

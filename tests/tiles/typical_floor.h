@@ -11,5 +11,5 @@ inline const TileSizes typicalFloorSizes{2, 1, .1f, 3, 2, .05f};
 
 std::vector<std::string> typicalFloorIncludeLines();
 std::vector<std::string> typicalFloorDeclarationLines();
-// The scene file: camera at three times the larger total, 6.1, back from the grid.
+// The scene file: the camera three times the larger total, 6.1, back from the grid.
 std::vector<std::string> typicalFloorSceneLines();

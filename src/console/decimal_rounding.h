@@ -1,0 +1,25 @@
+#pragma once
+// A typed decimal number rounded to the x87 extended format in integer
+// arithmetic alone, so that every platform reads the same bits whatever its
+// long double is.
+
+#include <cstdint>
+
+// The x87 encoding of a value: bit 15 of signAndExponent is the sign, bits 0
+// to 14 the biased exponent (0 for zero and subnormals, 0x7FFF for
+// infinity); the significand has its leading bit written out at bit 63.
+struct ExtendedEncoding {
+    std::uint16_t signAndExponent;
+    std::uint64_t significand;
+    friend bool operator==(const ExtendedEncoding&, const ExtendedEncoding&) = default;
+};
+
+// Largest value of the digits: eighteen nines.
+inline constexpr std::uint64_t maxDecimalDigitsValue = 999'999'999'999'999'999;
+
+// digitsValue x 10^exponent, digitsValue from 1 to maxDecimalDigitsValue,
+// correctly rounded to a 64-bit significand (to nearest, ties to even):
+// below 2^-16382 the significand loses bits as the x87 unit's subnormals do,
+// a value at most half the smallest subnormal is +0, and one that rounds to
+// 2^16384 or beyond is +infinity. Any exponent is allowed.
+ExtendedEncoding nearestExtendedEncoding(std::uint64_t digitsValue, std::int64_t exponent);

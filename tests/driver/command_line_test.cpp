@@ -1,0 +1,144 @@
+// The command line of the built program: --help and --version answer on
+// standard output with status 0, every other argument is refused in one line
+// on standard error with status 2, and neither starts the dialogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "support/run_vexil.h"
+#include "support/run_with_arguments.h"
+
+namespace {
+
+std::vector<std::string> textLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool directoryIsEmpty(const std::filesystem::path& directory)
+{
+    return std::filesystem::directory_iterator(directory) == std::filesystem::directory_iterator();
+}
+
+TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
+{
+    auto directory = freshDirectory("help");
+    ProgramRun run = runVexilWithArguments({"--help"}, directory);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    ASSERT_FALSE(run.standardOutput.empty());
+    EXPECT_EQ(textLines(run.standardOutput).front(), "Usage: vexil [--help | --version]");
+    for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
+                             "povray +MV1.0", "--version", "Report bugs to: "})
+        EXPECT_NE(run.standardOutput.find(part), std::string::npos) << part;
+    EXPECT_EQ(run.standardOutput.back(), '\n');
+    // GNU help texts fit a terminal of 80 columns.
+    for (const auto& line : textLines(run.standardOutput)) EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_TRUE(directoryIsEmpty(directory));
+}
+
+TEST(CommandLineVersion, NamesTheProgramAndItsVersion)
+{
+    auto directory = freshDirectory("version");
+    ProgramRun run = runVexilWithArguments({"--version"}, directory);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    auto lines = textLines(run.standardOutput);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "vexil 0.1");
+    EXPECT_FALSE(lines[1].empty());
+    EXPECT_TRUE(directoryIsEmpty(directory));
+}
+
+// Abbreviations are taken as getopt_long takes them; only the first argument decides.
+TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
+{
+    auto directory = freshDirectory("abbreviations");
+    std::string help = runVexilWithArguments({"--help"}, directory).standardOutput;
+    std::string version = runVexilWithArguments({"--version"}, directory).standardOutput;
+    struct Case {
+        std::vector<std::string> arguments;
+        const std::string& expected;
+    };
+    const Case cases[] = {
+        {{"--h"}, help},
+        {{"--hel"}, help},
+        {{"--v"}, version},
+        {{"--vers"}, version},
+        {{"--help", "--version"}, help},
+        {{"--version", "--bogus"}, version},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = runVexilWithArguments(c.arguments, directory);
+        EXPECT_EQ(run.exitStatus, 0) << c.arguments.front();
+        EXPECT_EQ(run.standardOutput, c.expected) << c.arguments.front();
+        EXPECT_EQ(run.standardError, "") << c.arguments.front();
+    }
+}
+
+TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string usage = "; Usage: vexil [--help | --version]\n";
+    const Case cases[] = {
+        {{"--frob"}, "vexil: unrecognized option '--frob'" + usage},
+        {{"--helpme"}, "vexil: unrecognized option '--helpme'" + usage},
+        {{"--help=all"}, "vexil: unrecognized option '--help=all'" + usage},
+        {{"--"}, "vexil: unrecognized option '--'" + usage},
+        {{"-h"}, "vexil: invalid option -- 'h'" + usage},
+        {{"-xyz"}, "vexil: invalid option -- 'x'" + usage},
+        {{"floor"}, "vexil: extra operand 'floor'" + usage},
+        {{"-"}, "vexil: extra operand '-'" + usage},
+        {{""}, "vexil: extra operand ''" + usage},
+        {{"floor", "--help"}, "vexil: extra operand 'floor'" + usage},
+    };
+    for (const auto& c : cases) {
+        auto directory = freshDirectory("refusal");
+        ProgramRun run = runVexilWithArguments(c.arguments, directory);
+        EXPECT_EQ(run.exitStatus, 2) << c.arguments.front();
+        EXPECT_EQ(run.standardError, c.message);
+        EXPECT_EQ(run.standardOutput, "") << c.arguments.front();
+        EXPECT_TRUE(directoryIsEmpty(directory)) << c.arguments.front();
+    }
+}
+
+// Without arguments the program is the interactive run; the example answer
+// file is the typical tile floor, whose files are known line by line.
+TEST(CommandLineNone, RunsTheDialogueOnTheExampleFloor)
+{
+    std::string answers = readFile(std::filesystem::path(VEXIL_SOURCE_DIR) / "examples" / "floor.txt");
+    VexilRun run = runVexil(answers, freshDirectory("no-arguments"));
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.output.starts_with("Choose: (A)Box Array  or  (B)Tiles ? b\n")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("Vexil 0.1\n")) << run.output;
+
+    auto include = crLfLines(readFile(run.directory / "floor.inc"));
+    ASSERT_GE(include.size(), 3u);
+    EXPECT_EQ(include[1], "           3 Tiles across  2 Tiles down");
+    EXPECT_EQ(include[2], "           Total Size: X= 6.1 Y= 2.05 Z= .2 ");
+    auto declarations = crLfLines(readFile(run.directory / "floor.dec"));
+    ASSERT_FALSE(declarations.empty());
+    EXPECT_EQ(declarations[0], "// --- declared data needed for: floor.inc");
+    auto scene = crLfLines(readFile(run.directory / "floor.pov"));
+    ASSERT_EQ(scene.size(), 19u);
+    EXPECT_EQ(scene[1], "#include \"floor.dec\"");
+    EXPECT_EQ(scene[4], "  location <0 0 -18.3 >");
+    EXPECT_EQ(scene[15], "   #include \"floor.inc\"");
+}
+
+TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)
+{
+    auto directory = freshDirectory("full");
+    ProgramRun run = runProgramWithArguments(VEXIL_BINARY, {"--help"}, directory, "/dev/full");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "vexil: write error: No space left on device\n");
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The built program meeting files it cannot create or write: the report line,
+// exit status 0, and the files finished before the failure left as written.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/run_vexil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string tileAnswers(const std::string& fileName)
+{
+    return answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", fileName});
+}
+
+std::string boxAnswers(const std::string& fileName)
+{
+    return answerFile({"a", "r", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "", fileName});
+}
+
+// The report is the last thing shown, a line of its own after an empty one:
+// after the dialogue, or after the banner when channel 2 of a box array
+// fails as the program ends.
+void expectReport(const VexilRun& run, const std::string& message)
+{
+    EXPECT_EQ(run.exitStatus, 0);
+    std::regex report("[\\s\\S]*\n\n" + message + " in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
+    EXPECT_TRUE(std::regex_match(run.output, report)) << run.output;
+}
+
+// The files of a run that meets no failure, for comparison.
+struct ReferenceFiles {
+    std::string include, declarations;
+};
+
+ReferenceFiles referenceFiles(const std::string& answers)
+{
+    VexilRun run = runVexil(answers, freshDirectory("reference"));
+    ReferenceFiles files{readFile(run.directory / "floor.inc"), readFile(run.directory / "floor.dec")};
+    EXPECT_FALSE(files.include.empty());
+    EXPECT_FALSE(files.declarations.empty());
+    fs::remove_all(run.directory);
+    return files;
+}
+
+std::vector<std::string> entriesOf(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A typed name whose text after the first dot is dec: channel 2 cannot be
+// opened, and the include file is left created, empty.
+TEST(FileFaultRun, DeclarationsNamedLikeTheIncludeFile)
+{
+    fs::path directory = freshDirectory("fault");
+    { std::ofstream(directory / "x.dec") << "an older file"; }
+    VexilRun run = runVexil(tileAnswers("x.dec"), directory);
+    expectReport(run, "File already open");
+    EXPECT_EQ(readFile(directory / "x.dec"), "");
+    EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"x.dec"});
+    fs::remove_all(directory);
+}
+
+// A typed name whose text after the first dot is pov would make the scene
+// file replace the include file: refused before any file is opened.
+TEST(FileFaultRun, SceneFileNamedLikeTheIncludeFileTouchesNothing)
+{
+    fs::path directory = freshDirectory("fault");
+    { std::ofstream(directory / "w.pov") << "the user's own scene"; }
+    for (const std::string& answers : {tileAnswers("w.pov"), boxAnswers("w.pov")}) {
+        VexilRun run = runVexil(answers, directory);
+        expectReport(run, "File already open");
+        EXPECT_EQ(readFile(directory / "w.pov"), "the user's own scene");
+        EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"w.pov"});
+    }
+    fs::remove_all(directory);
+}
+
+struct Fault {
+    const char* what;
+    bool boxes;
+    std::string fileName;
+    void (*prepare)(const fs::path& directory);
+    const char* message;
+    bool includeWritten, declarationsWritten;  // finished before the failure
+};
+
+void nothing(const fs::path&) {}
+void sceneIsADirectory(const fs::path& d) { fs::create_directory(d / "floor.pov"); }
+void declarationsOnAFullDisk(const fs::path& d) { fs::create_symlink("/dev/full", d / "floor.dec"); }
+void sceneOnAFullDisk(const fs::path& d) { fs::create_symlink("/dev/full", d / "floor.pov"); }
+
+TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
+{
+    const ReferenceFiles tiles = referenceFiles(tileAnswers("floor"));
+    const ReferenceFiles boxes = referenceFiles(boxAnswers("floor"));
+    const Fault faults[] = {
+        {"missing directory", false, "gone/floor", nothing, "Path not found", false, false},
+        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", false, false},
+        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", false, false},
+        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error", true, true},
+        // Channel 2 of a box array is still open: the report closes it complete.
+        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error", true, true},
+        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full", true, false},
+        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full", true, false},
+        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", true, true},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        fs::path directory = freshDirectory("fault");
+        fault.prepare(directory);
+        VexilRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
+        expectReport(run, fault.message);
+        const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
+        if (fault.includeWritten) {
+            EXPECT_EQ(readFile(directory / "floor.inc"), reference.include);
+        } else {
+            EXPECT_TRUE(fs::is_empty(directory));
+        }
+        if (fault.declarationsWritten) {
+            EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);
+        }
+        fs::remove_all(directory);
+    }
+}
+
+// Like runVexil, with one resource limit lowered and only the three standard
+// files open, so that a limit on handles means the same on every machine.
+VexilRun runWithLimit(std::string_view input, const fs::path& directory, int resource, rlim_t value)
+{
+    fs::path inputPath = directory / ".vexil-input", outputPath = directory / ".vexil-output";
+    { std::ofstream(inputPath, std::ios::binary) << input; }
+    pid_t child = ::fork();
+    if (child == 0) {
+        int in = ::open(inputPath.c_str(), O_RDONLY);
+        int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        ::syscall(SYS_close_range, 3u, ~0u, 0u);
+        rlimit limit{};
+        ::getrlimit(resource, &limit);
+        limit.rlim_cur = value;
+        if (::setrlimit(resource, &limit) != 0) ::_exit(127);
+        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    VexilRun run;
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = readFile(outputPath);
+    run.directory = directory;
+    fs::remove(inputPath);
+    fs::remove(outputPath);
+    return run;
+}
+
+// One handle beyond the standard three: channel 1 takes it, channel 2 finds none.
+TEST(FileFaultRun, NoHandleForTheSecondFileIsTooManyFiles)
+{
+    fs::path directory = freshDirectory("fault");
+    VexilRun run = runWithLimit(tileAnswers("floor"), directory, RLIMIT_NOFILE, 4);
+    expectReport(run, "Too many files");
+    EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"floor.inc"});
+    EXPECT_EQ(readFile(directory / "floor.inc"), "");
+    fs::remove_all(directory);
+}
+
+// A file size limit stops the include file part way, like a disk that fills:
+// it keeps what was taken, and the declarations file, within the limit, is
+// closed complete by the report.
+TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
+{
+    const std::string answers = answerFile({"b", "2", "1", ".1", "30", "30", ".05", "", "floor"});
+    const ReferenceFiles reference = referenceFiles(answers);
+    const std::size_t limit = 10000;
+    ASSERT_GT(reference.include.size(), limit);
+    ASSERT_LT(reference.declarations.size(), limit);
+
+    fs::path directory = freshDirectory("fault");
+    VexilRun run = runWithLimit(answers, directory, RLIMIT_FSIZE, limit);
+    expectReport(run, "Disk full");
+    EXPECT_EQ(readFile(directory / "floor.inc"), reference.include.substr(0, limit));
+    EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);
+    EXPECT_FALSE(fs::exists(directory / "floor.pov"));
+    fs::remove_all(directory);
+}
+
+}  // namespace

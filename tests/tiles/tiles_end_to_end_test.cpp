@@ -1,0 +1,77 @@
+// The built program run with the typical answers for a tile floor, as a
+// user's answer file gives them, and its files handed to the real ray tracer.
+
+#include <gtest/gtest.h>
+
+#include "support/run_vexil.h"
+#include "tiles/ray_tracer.h"
+#include "tiles/typical_floor.h"
+
+namespace {
+
+VexilRun runTypicalFloor(const std::string& label)
+{
+    return runVexil(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}), freshDirectory(label));
+}
+
+TEST(TilesEndToEnd, TypicalRunWritesAllThreeFilesExactly)
+{
+    VexilRun run = runTypicalFloor("tiles-run");
+
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_TRUE(run.output.ends_with("floor\nVexil 0.1\n")) << run.output;
+    EXPECT_EQ(crLfLines(readFile(run.directory / "floor.inc")), typicalFloorIncludeLines());
+    EXPECT_EQ(readFile(run.directory / "floor.inc"), crLfText(typicalFloorIncludeLines()));
+    EXPECT_EQ(crLfLines(readFile(run.directory / "floor.dec")), typicalFloorDeclarationLines());
+    EXPECT_EQ(readFile(run.directory / "floor.dec"), crLfText(typicalFloorDeclarationLines()));
+    EXPECT_EQ(readFile(run.directory / "floor.pov"), crLfText(typicalFloorSceneLines()));
+    std::filesystem::remove_all(run.directory);
+}
+
+struct TileColours {
+    int firstVariant = 0;   // Tile_Texture1 is reddish: red .6, green .5
+    int secondVariant = 0;  // Tile_Texture2 is greenish: red .3, green .5
+};
+
+// Lit pixels by hue; shading scales the components alike, so their ratio
+// tells the textures apart (the grout, red .75 and green .85, falls between).
+TileColours countTileColours(const RgbImage& image)
+{
+    TileColours counts;
+    for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
+        int red = image.rgb[at], green = image.rgb[at + 1];
+        if (red * 10 > green * 11) ++counts.firstVariant;
+        else if (green * 10 > red * 14) ++counts.secondVariant;
+    }
+    return counts;
+}
+
+// The ray tracer parses the three files in its version 1.0 mode and renders
+// both tile variants.
+TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
+{
+    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    VexilRun run = runTypicalFloor("tiles-render");
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+
+    RayTracerRun png = runRayTracer(run.directory, "floor.pov", "floor.png");
+    EXPECT_EQ(png.exitStatus, 0) << png.log;
+    EXPECT_EQ(png.log.find("Parse Error"), std::string::npos) << png.log;
+    PngSize size = pngSize(readFile(run.directory / "floor.png"));
+    ASSERT_TRUE(size.valid) << "no image written\n" << png.log;
+    EXPECT_EQ(size.width, 80u);
+    EXPECT_EQ(size.height, 60u);
+
+    // The same scene as a plain pixel map, to see both tile variants in it.
+    RayTracerRun ppm = runRayTracer(run.directory, "floor.pov", "floor.ppm", "+FP");
+    ASSERT_EQ(ppm.exitStatus, 0) << ppm.log;
+    RgbImage image = readPpm(readFile(run.directory / "floor.ppm"));
+    ASSERT_EQ(image.width, 80);
+    ASSERT_EQ(image.height, 60);
+    TileColours colours = countTileColours(image);
+    EXPECT_GT(colours.firstVariant, 100);
+    EXPECT_GT(colours.secondVariant, 100);
+    std::filesystem::remove_all(run.directory);
+}
+
+}  // namespace
