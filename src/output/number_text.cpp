@@ -103,8 +103,9 @@ SixteenDigits sixteenDigits(float magnitude)
     const int power = biased - exponentBias - fractionBits;
 
     // Step 1b: the decimal exponent. The magnitude lies from 2^b to 2^(b+1),
-    // so its first digit stands at floor(b x log10 2) or one place higher;
-    // 78913 / 2^18 is log10 2 closely enough for every b of a single.
+    // so its first digit stands at floor(b x log10 2) or one place higher
+    // (seen in step 1c). 78913 / 2^18 is close enough to log10 2 to give
+    // that floor for every b of a single.
     const int b = biased - exponentBias;
     int exponent = (b * 78913) >> 18;
     int scale = exactDigits - 1 - exponent;
