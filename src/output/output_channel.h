@@ -29,6 +29,8 @@ struct RecentNumber {
     std::uint8_t length = 0;                  // 0: nothing kept here yet
     char text[maxNumberTextLength + 1] = {};  // the item, trailing blank included
 };
+// 4096 slots: the two thousand positions of a 1000 by 1000 tile grid mostly
+// find a slot of their own.
 inline constexpr int recentNumberSlotBits = 12;
 
 struct OutputChannel {
@@ -47,7 +49,7 @@ struct OutputChannel {
 };
 
 // Large enough that writing out costs little beside the copying, small enough
-// to stay in the processor's cache.
+// to stay in the processor's cache and to keep a run's memory small.
 inline constexpr std::size_t fileBufferSize = std::size_t(1) << 18;
 
 OutputChannel memoryChannel(int number = 0);
