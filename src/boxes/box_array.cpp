@@ -7,11 +7,11 @@
 #include "boxes/box_objects.h"
 
 void writeBoxArray(ChannelTable& channels, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files)
+                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     BoxShapeKind kind = classifyBoxKind(settings.boxKind);
     writeBoxHeader(channels, settings, layout, files);
     writeBoxDeclarations(channels, settings, layout, files, kind);
     writeBoxObjects(channels, settings, layout, files, kind);
-    writeBoxGrid(channels, settings, layout, files);
+    writeBoxGrid(channels, settings, layout, files, progress);
 }

@@ -4,6 +4,7 @@
 
 #include "boxes/box_kind.h"
 #include "boxes/box_lines.h"
+#include "driver/grid_steps.h"
 #include "output/extended.h"
 #include "output/number_text.h"
 #include "output/text.h"
@@ -15,29 +16,8 @@ struct GridState {
     // These two run on over the whole grid, never reset at a row or a layer.
     float objectVariant = 0;          // 1 or 2 once a box is written
     std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
+    ProgressLine* progress = nullptr;
 };
-
-// Loop counters and limits are singles, stepped by 1.
-float nextPass(float counter) { return toSingle(Extended(counter) + 1); }
-
-// Where the p-th element along one axis lies: (size x p + gap x p) - (size + gap),
-// so the first is at exactly 0 and each next one size + gap further.
-float positionOf(float size, float gap, float p)
-{
-    return toSingle((Extended(size) * p + Extended(gap) * p) - (Extended(size) + Extended(gap)));
-}
-
-// (extent x 1.01) / 2: a bounding half extent, a little larger than its contents.
-float enlargedHalf(float extent) { return toSingle(Extended(extent) * Extended(1.01f) / 2); }
-
-// total / 2 - half: the centre of a span of boxes whose first is centred on 0.
-float centreOf(float total, float half) { return toSingle(Extended(total) / 2 - Extended(half)); }
-
-// (total / 2 - half) x -1: the shift that brings that centre to the origin.
-float centringShift(float total, float half)
-{
-    return toSingle((Extended(total) / 2 - Extended(half)) * -1);
-}
 
 void writeBoundingBox(OutputChannel& out, float scaleX, float scaleY, float scaleZ,
                       float centreX, float centreY, float centreZ)
@@ -86,12 +66,13 @@ void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions
         ++state.objectCounter;
         state.objectVariant = nextPass(state.objectVariant);
         if (state.objectVariant == 3) state.objectVariant = 1;
-        float x = positionOf(s.boxWidth, s.gap, column);
+        float x = gridPosition(s.boxWidth, s.gap, column);
         writeObjectLine(out, files, state, x, y, z);
     }
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(s.boxHeight), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), y, z);
     writeLine(out, "     }");
+    reportProgress(*state.progress, state.objectCounter);
 }
 
 void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
@@ -100,7 +81,7 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
     writeLine(out, " composite {");
     const float rowLimit = s.countDown;
     for (float row = 1; row <= rowLimit; row = nextPass(row))
-        writeRow(out, s, d, files, state, positionOf(s.boxHeight, s.gap, row), z);
+        writeRow(out, s, d, files, state, gridPosition(s.boxHeight, s.gap, row), z);
     writeLine(out, "");
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY), z);
@@ -111,20 +92,21 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
 }  // namespace
 
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files)
+                  const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     OutputChannel& out = channel(channels, 1);
     const SceneSettings& s = settings;
     const LayoutDimensions& d = layout;
     GridState state;
     state.randomTextures = randomTexturesOn(settings);
+    state.progress = &progress;
 
     // With the header's two, three empty lines stand before the outer composite.
     writeLine(out, "");
     writeLine(out, "composite {");
     const float layerLimit = s.countDeep;
     for (float layer = 1; layer <= layerLimit; layer = nextPass(layer))
-        writeLayer(out, s, d, files, state, positionOf(s.boxDepth, s.gap, layer));
+        writeLayer(out, s, d, files, state, gridPosition(s.boxDepth, s.gap, layer));
 
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(d.boxTotalZ),
                      centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY),

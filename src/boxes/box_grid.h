@@ -4,6 +4,7 @@
 // column (along X), each composite with its bounding box, and a last
 // translation that centres the array on the origin.
 
+#include "console/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
@@ -11,6 +12,8 @@
 // Appends the grid to channel 1 and closes channel 1; channel 2 stays open
 // for the random textures. With random textures the k-th box written (layer
 // by layer, row by row, column by column, from 1) names the texture
-// texturePrefix + "Tex" + k, with no limit on k.
+// texturePrefix + "Tex" + k, with no limit on k. Reports the boxes written
+// to `progress` after each row.
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files);
+                  const LayoutDimensions& layout, const OutputFileSet& files,
+                  ProgressLine& progress = silentProgress());

@@ -1,6 +1,7 @@
 #include "boxes/box_objects.h"
 
 #include "boxes/box_lines.h"
+#include "driver/grid_steps.h"
 #include "output/extended.h"
 
 namespace {
@@ -51,8 +52,6 @@ void writeEdgeZ(OutputChannel& out, float x, float y)
     writeString(out, " 0 > }");
     endLine(out);
 }
-
-float enlarged(float half) { return toSingle(Extended(half) * Extended(1.01f)); }
 
 // A plain box or a sphere: the one shape scaled by the half sizes.
 void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant,

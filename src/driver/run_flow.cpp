@@ -5,6 +5,7 @@
 
 #include "boxes/box_array.h"
 #include "console/fatal_report.h"
+#include "console/progress.h"
 #include "driver/dialogue.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
@@ -20,13 +21,21 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     refuseSceneFileClash(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
+    // Each stage shows its own progress line on a long run; the line is
+    // erased as the stage ends.
+    const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
     std::string mode = upperCase(settings.modeChoice);
-    if (mode == "B")
-        writeTileSet(channels, settings, layout, files);
-    else if (mode == "A")
-        writeBoxArray(channels, settings, layout, files);
-    if (upperCase(settings.randomTextures) == "Y")
-        writeRandomTextures(channels, console.channel, settings, layout, files, clock);
+    if (mode == "B") {
+        ProgressLine progress(console, "Tiles written", across * down);
+        writeTileSet(channels, settings, layout, files, progress);
+    } else if (mode == "A") {
+        ProgressLine progress(console, "Boxes written", across * down * deep);
+        writeBoxArray(channels, settings, layout, files, progress);
+    }
+    if (upperCase(settings.randomTextures) == "Y") {
+        ProgressLine progress(console, "Textures written", down * across * deep);
+        writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
+    }
     writeSceneFile(channels, settings, layout, files);
 
     // Channel 2 of a box array is still open. It is written out before the

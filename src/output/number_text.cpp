@@ -1,5 +1,8 @@
 #include "output/number_text.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -11,62 +14,157 @@ constexpr int shownDigits = 7;    // and then shortened to 7
 constexpr int fixedLowest = -7;   // fixed notation while the last digit is at most 7 places after the point
 constexpr int fixedWidest = 7;    // and while at most 7 digits stand before it
 
-// Significant digits of a positive, finite magnitude: `digits` holds 1 to 7
-// digits with no trailing zero, and the magnitude shown is 0.d1d2... x 10^(pointPosition).
+// Single-precision layout.
+constexpr int fractionBits = 23;
+constexpr std::uint32_t fractionMask = (std::uint32_t(1) << fractionBits) - 1;
+constexpr int exponentBias = 127;
+
+constexpr std::uint64_t lowestExpansion = 1'000'000'000'000'000;  // 10^15: sixteen digits
+constexpr std::uint64_t beyondExpansion = 10 * lowestExpansion;  // 10^16: seventeen
+
+// A magnitude taken to sixteen significant digits, correctly rounded: it is
+// digits x 10^(exponent - 15), with 10^15 <= digits <= 10^16 (10^16 only when
+// the rounding carried out of the sixteenth digit).
+struct SixteenDigits {
+    std::uint64_t digits;
+    int exponent;  // of the first digit: 0 for magnitudes from 1 to 10
+};
+
+// Significant digits of a positive, finite magnitude: `digits` is a whole
+// number of `count` digits (1 to 7) whose last digit is not zero, and the
+// magnitude shown is 0.d1d2... x 10^(pointPosition).
 struct ShownDigits {
-    char digits[shownDigits];
+    std::uint32_t digits;
     int count;
     int pointPosition;  // digits before the decimal point; may be zero or negative
 };
 
-ShownDigits shortenedDigits(float magnitude)
+// The general method, for every magnitude: std::to_chars, correctly rounded.
+// Every single is exactly a double, so the conversion adds no error.
+SixteenDigits sixteenDigitsByText(float magnitude)
 {
-    assert(magnitude > 0.0f && std::isfinite(magnitude));
-    // Step 1: the expansion to 16 significant digits, correctly rounded.
-    // Every single is exactly a double, so the conversion adds no error.
-    // An exact tie at the 16th digit (2^-23 = 1.1920928955078125E-07 is one)
-    // goes to the even digit, as std::to_chars rounds. Rounding it up instead
-    // would show the same seven digits: raising an even 16th digit never
-    // carries, so the eighth digit cannot change.
     char text[32];
     auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
                                 std::chars_format::scientific, exactDigits - 1);
     assert(result.ec == std::errc());
     // text is "d.ddddddddddddddde±XX"
-    char expanded[exactDigits];
-    expanded[0] = text[0];
-    for (int i = 1; i < exactDigits; ++i) expanded[i] = text[i + 1];
+    SixteenDigits expansion{std::uint64_t(text[0] - '0'), 0};
+    for (int i = 2; i <= exactDigits; ++i) expansion.digits = expansion.digits * 10 + (text[i] - '0');
     const char* sign = text + exactDigits + 2;  // after the digits and the "e"
-    int exponent = 0;
-    std::from_chars(sign + 1, result.ptr, exponent);
-    if (*sign == '-') exponent = -exponent;
+    std::from_chars(sign + 1, result.ptr, expansion.exponent);
+    if (*sign == '-') expansion.exponent = -expansion.exponent;
+    return expansion;
+}
 
-    // Step 2: keep seven digits, raising the seventh when the eighth is 5 or more.
+// The quick method, for magnitudes from about 1E-24 to 1E+15: with the
+// magnitude significand x 2^power, magnitude x 10^scale is significand x
+// 5^scale x 2^(power + scale), computed exactly in 128-bit integers.
+__extension__ using Wide = unsigned __int128;
+constexpr int largestScale = 44;
+
+constexpr std::array<Wide, largestScale + 1> powersOfFive = [] {
+    std::array<Wide, largestScale + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= largestScale; ++i) powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+// Any 24-bit significand times any power in the table fits.
+static_assert(powersOfFive[largestScale] < (Wide(1) << (128 - fractionBits - 1)));
+
+// The whole part of significand x 2^power x 10^scale and whether rounding it
+// to nearest (ties to even, as std::to_chars rounds) raises it by one.
+struct ScaledValue {
+    std::uint64_t whole;
+    bool roundsUp;
+};
+
+ScaledValue scaledExactly(std::uint32_t significand, int power, int scale)
+{
+    // The product moved so that its binary point falls at bit 64: the whole
+    // part above it, the fraction below. Nothing is shifted out as long as
+    // the whole part fits in 64 bits and the shift is not negative.
+    const int shift = 64 + power + scale;
+    assert(scale >= 0 && scale <= largestScale && shift >= 0 && shift < 128);
+    const Wide fixedPoint = (Wide(significand) * powersOfFive[scale]) << shift;
+    const auto whole = static_cast<std::uint64_t>(fixedPoint >> 64);
+    const auto fraction = static_cast<std::uint64_t>(fixedPoint);
+    constexpr std::uint64_t half = std::uint64_t(1) << 63;
+    return {whole, fraction > half || (fraction == half && (whole & 1) != 0)};
+}
+
+// Step 1: the expansion to 16 significant digits, correctly rounded.
+SixteenDigits sixteenDigits(float magnitude)
+{
+    // Step 1a: decode: magnitude = significand x 2^power exactly.
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> fractionBits);
+    if (biased == 0) return sixteenDigitsByText(magnitude);  // subnormal: far below the quick range
+    const std::uint32_t significand = (bits & fractionMask) | (std::uint32_t(1) << fractionBits);
+    const int power = biased - exponentBias - fractionBits;
+
+    // Step 1b: the decimal exponent. The magnitude lies from 2^b to 2^(b+1),
+    // so its first digit stands at floor(b x log10 2) or one place higher
+    // (seen in step 1c). 78913 / 2^18 is close enough to log10 2 to give
+    // that floor for every b of a single.
+    const int b = biased - exponentBias;
+    int exponent = (b * 78913) >> 18;
+    int scale = exactDigits - 1 - exponent;
+    // Beyond the table, or with more than 64 fraction bits: the general method.
+    if (scale < 1 || scale > largestScale || 64 + power + scale < 0) return sixteenDigitsByText(magnitude);
+
+    // Step 1c: scaled to sixteen digits before the point, then rounded.
+    ScaledValue scaled = scaledExactly(significand, power, scale);
+    if (scaled.whole >= beyondExpansion) {  // the first digit is one place higher
+        ++exponent;
+        scaled = scaledExactly(significand, power, --scale);
+    }
+    assert(scaled.whole >= lowestExpansion && scaled.whole < beyondExpansion);
+    return {scaled.whole + (scaled.roundsUp ? 1 : 0), exponent};
+}
+
+ShownDigits shortenedDigits(float magnitude)
+{
+    assert(magnitude > 0.0f && std::isfinite(magnitude));
+    const SixteenDigits expansion = sixteenDigits(magnitude);
+
+    // Step 2: keep seven digits, raising the seventh when the eighth is 5 or
+    // more. Digits beyond the eighth play no part, so an exact tie at the
+    // sixteenth digit (2^-23 = 1.1920928955078125E-07 is one) gives the same
+    // seven digits whichever way it is settled: raising an even sixteenth
+    // digit never carries, so the eighth digit cannot change.
+    const std::uint64_t firstEight = expansion.digits / 100'000'000;  // 10^7 to 10^8
     ShownDigits shown{};
-    for (int i = 0; i < shownDigits; ++i) shown.digits[i] = expanded[i];
+    shown.digits = static_cast<std::uint32_t>(firstEight / 10) + (firstEight % 10 >= 5 ? 1 : 0);
     shown.count = shownDigits;
-    shown.pointPosition = exponent + 1;
-    if (expanded[shownDigits] >= '5') {
-        int i = shownDigits - 1;
-        while (i >= 0 && shown.digits[i] == '9') shown.digits[i--] = '0';
-        if (i >= 0) {
-            ++shown.digits[i];
-        } else {  // 9999999 raised: one digit 1, one place further left
-            shown.digits[0] = '1';
-            shown.count = 1;
-            ++shown.pointPosition;
-        }
+    shown.pointPosition = expansion.exponent + 1;
+    if (shown.digits == 10'000'000) {  // 9999999 raised: one digit 1, one place further left
+        shown.digits = 1;
+        shown.count = 1;
+        ++shown.pointPosition;
     }
 
     // Step 3: drop trailing zeros; the first digit is never zero.
-    while (shown.count > 1 && shown.digits[shown.count - 1] == '0') --shown.count;
+    while (shown.digits % 10 == 0) {
+        shown.digits /= 10;
+        --shown.count;
+    }
     return shown;
 }
 
-char* writeDigits(char* out, const char* digits, int count)
+// The digits of `shown`, with a point after the first `before` of them when
+// digits stand on both sides of it.
+char* writeDigits(char* out, const ShownDigits& shown, int before)
 {
-    for (int i = 0; i < count; ++i) *out++ = digits[i];
-    return out;
+    const bool point = before > 0 && before < shown.count;
+    char* const end = out + shown.count + (point ? 1 : 0);
+    char* at = end;
+    std::uint32_t rest = shown.digits;
+    for (int i = shown.count; i > 0; --i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        if (point && i == before + 1) *--at = '.';
+    }
+    return end;
 }
 
 char* writeZeros(char* out, int count)
@@ -102,22 +200,13 @@ char* formatNumberText(char* out, float value)
         if (p <= 0) {
             *out++ = '.';
             out = writeZeros(out, -p);
-            return writeDigits(out, shown.digits, n);
+            return writeDigits(out, shown, 0);
         }
-        if (p < n) {
-            out = writeDigits(out, shown.digits, p);
-            *out++ = '.';
-            return writeDigits(out, shown.digits + p, n - p);
-        }
-        out = writeDigits(out, shown.digits, n);
-        return writeZeros(out, p - n);
+        out = writeDigits(out, shown, p);
+        return writeZeros(out, p - n);  // none unless the digits end before the point
     }
 
-    *out++ = shown.digits[0];
-    if (n > 1) {
-        *out++ = '.';
-        out = writeDigits(out, shown.digits + 1, n - 1);
-    }
+    out = writeDigits(out, shown, 1);
     int exponent = p - 1;
     *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';

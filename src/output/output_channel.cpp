@@ -1,5 +1,6 @@
 #include "output/output_channel.h"
 
+#include <bit>
 #include <cerrno>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ OutputChannel fileChannel(int number, int descriptor, std::string name)
     channel.target = ChannelTarget::file;
     channel.descriptor = descriptor;
     channel.name = std::move(name);
-    channel.bytes.reserve(fileBufferSize);
+    channel.buffer.resize(fileBufferSize);
     return channel;
 }
 
@@ -50,27 +51,63 @@ void writeConsoleItem(OutputChannel& console, std::string_view text)
     }
 }
 
-void writeItem(OutputChannel& channel, std::string_view text)
+// Hands `size` bytes to the descriptor, counting them in bytesWritten; the
+// error of a refused write, or 0.
+int writeOut(OutputChannel& channel, const char* data, std::size_t size)
 {
-    if (channel.target == ChannelTarget::console) {
-        writeConsoleItem(channel, text);
-        return;
+    while (size > 0) {
+        ssize_t written = ::write(channel.descriptor, data, size);
+        // Only a write blocked on a pipe or device that takes nothing is cut
+        // short by a signal; once the run is told to end it waits no longer.
+        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
+        if (written <= 0) return written < 0 ? errno : ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+        channel.bytesWritten += static_cast<std::uint64_t>(written);
     }
-    channel.bytes.append(text);
-    if (channel.target == ChannelTarget::file && channel.bytes.size() >= fileBufferSize)
-        flushChannel(channel);
+    return 0;
 }
 
 }  // namespace
 
-void writeString(OutputChannel& channel, std::string_view text) { writeItem(channel, text); }
+void writeItem(OutputChannel& channel, std::string_view text)
+{
+    switch (channel.target) {
+    case ChannelTarget::console:
+        writeConsoleItem(channel, text);
+        return;
+    case ChannelTarget::memory:
+        channel.bytes.append(text);
+        return;
+    case ChannelTarget::file:
+        // Fill the buffer, write it out whole, go on with the rest.
+        while (!text.empty()) {
+            const std::size_t part = std::min(text.size(), fileBufferSize - channel.buffered);
+            std::copy_n(text.begin(), part, channel.buffer.data() + channel.buffered);
+            channel.buffered += part;
+            text.remove_prefix(part);
+            if (channel.buffered == fileBufferSize) flushChannel(channel);
+        }
+        return;
+    }
+}
 
 void writeNumber(OutputChannel& channel, float value)
 {
-    char text[maxNumberTextLength + 1];
-    char* end = formatNumberText(text, value);
-    *end++ = ' ';
-    writeItem(channel, std::string_view(text, end - text));
+    // Grids write the same numbers again and again: every row repeats the
+    // column positions, and each line of a row repeats the row's position.
+    // So a channel keeps the item texts of the values it wrote lately, each
+    // in the slot that the bits of its value pick.
+    if (channel.recentNumbers.empty()) channel.recentNumbers.resize(std::size_t(1) << recentNumberSlotBits);
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    RecentNumber& recent = channel.recentNumbers[(bits * 2654435769u) >> (32 - recentNumberSlotBits)];
+    if (recent.length == 0 || recent.bits != bits) {
+        char* end = formatNumberText(recent.text, value);
+        *end++ = ' ';
+        recent.bits = bits;
+        recent.length = static_cast<std::uint8_t>(end - recent.text);
+    }
+    writeString(channel, std::string_view(recent.text, recent.length));
 }
 
 void writeInteger(OutputChannel& channel, std::int64_t value)
@@ -78,7 +115,7 @@ void writeInteger(OutputChannel& channel, std::int64_t value)
     char text[maxIntegerTextLength + 1];
     char* end = formatIntegerText(text, value);
     *end++ = ' ';
-    writeItem(channel, std::string_view(text, end - text));
+    writeString(channel, std::string_view(text, end - text));
 }
 
 void endLine(OutputChannel& channel)
@@ -89,30 +126,24 @@ void endLine(OutputChannel& channel)
         flushChannel(channel);
         return;
     }
-    writeItem(channel, "\r\n");
+    writeString(channel, "\r\n");
     // An ending signal stops the run here, so that every file ends on a whole line.
     if (channel.target == ChannelTarget::file) endIfSignalled();
 }
 
 void flushChannel(OutputChannel& channel)
 {
-    if (channel.target == ChannelTarget::memory || channel.descriptor < 0) return;
-    const char* data = channel.bytes.data();
-    std::size_t left = channel.bytes.size();
-    while (left > 0) {
-        ssize_t written = ::write(channel.descriptor, data, left);
-        // Only a write blocked on a pipe or device that takes nothing is cut
-        // short by a signal; once the run is told to end it waits no longer.
-        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
-        if (written <= 0) {
-            if (channel.target == ChannelTarget::console) break;  // the screen is gone: go on
-            int error = written < 0 ? errno : ENOSPC;
-            channel.bytes.erase(0, channel.bytes.size() - left);
-            raiseWriteFailure(channel, error);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-        channel.bytesWritten += static_cast<std::uint64_t>(written);
+    if (channel.target == ChannelTarget::console) {
+        if (channel.descriptor < 0) return;  // kept in `bytes`
+        writeOut(channel, channel.bytes.data(), channel.bytes.size());  // the screen is gone: go on
+        channel.bytes.clear();
+        return;
     }
-    channel.bytes.clear();
+    if (channel.target == ChannelTarget::file) {
+        const std::size_t count = channel.buffered;
+        channel.buffered = 0;  // written, or dropped with a refused write that ends the run
+        if (channel.descriptor < 0) return;
+        if (int error = writeOut(channel, channel.buffer.data(), count); error != 0)
+            raiseWriteFailure(channel, error);
+    }
 }

@@ -8,35 +8,70 @@
 //   integer item  integerText of the value, then one blank
 //
 // A file channel writes CR LF line ends and has no line width; its bytes are
-// collected in a large buffer and handed to the file in few writes. A memory
-// channel keeps every byte in `bytes`, so generators can be tested without
-// files. The console channel tracks the cursor column of an 80-column screen.
+// collected in a buffer and handed to the file a whole buffer at a time. A
+// memory channel keeps every byte in `bytes`, so generators can be tested
+// without files. The console channel tracks the cursor column of an 80-column
+// screen.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "output/number_text.h"
 
 enum class ChannelTarget { memory, file, console };
+
+// The text of a number item written lately, kept by the bits of its value.
+struct RecentNumber {
+    std::uint32_t bits = 0;
+    std::uint8_t length = 0;                  // 0: nothing kept here yet
+    char text[maxNumberTextLength + 1] = {};  // the item, trailing blank included
+};
+// 4096 slots: the two thousand positions of a 1000 by 1000 tile grid mostly
+// find a slot of their own.
+inline constexpr int recentNumberSlotBits = 12;
 
 struct OutputChannel {
     int number = 0;                 // 1 to 3 for a file channel, 0 for the console
     ChannelTarget target = ChannelTarget::memory;
     int descriptor = -1;            // the file or terminal written to
     std::string name;               // the file name the channel was opened on
-    std::string bytes;              // memory: everything written; file: not yet written out
+    std::string bytes;              // memory: everything written; console: not yet shown
+    std::vector<char> buffer;       // file: fileBufferSize bytes, the first `buffered`
+    std::size_t buffered = 0;       //   of them not yet written out
     std::uint64_t bytesWritten = 0; // file: bytes already handed to the file
     int column = 1;                 // console: where the next character appears
     int width = 80;                 // console: the screen's columns
     std::string_view lineEnd = "\r\n";
+    std::vector<RecentNumber> recentNumbers;  // made with the first number item
 };
 
-inline constexpr std::size_t fileBufferSize = std::size_t(1) << 20;
+// Large enough that writing out costs little beside the copying, small enough
+// to stay in the processor's cache and to keep a run's memory small.
+inline constexpr std::size_t fileBufferSize = std::size_t(1) << 18;
 
 OutputChannel memoryChannel(int number = 0);
 OutputChannel fileChannel(int number, int descriptor, std::string name);
 OutputChannel consoleChannelOn(int descriptor, std::string_view lineEnd);
 
-void writeString(OutputChannel& channel, std::string_view text);
+// Writes an item's text on any channel.
+void writeItem(OutputChannel& channel, std::string_view text);
+
+// The common case stays inline, so that the copy of a literal is a few moves:
+// an item that fits in the rest of a file channel's buffer. The buffer never
+// fills up here; writeItem fills it and writes it out.
+inline void writeString(OutputChannel& channel, std::string_view text)
+{
+    if (channel.target == ChannelTarget::file && text.size() < fileBufferSize - channel.buffered) {
+        std::copy(text.begin(), text.end(), channel.buffer.data() + channel.buffered);
+        channel.buffered += text.size();
+        return;
+    }
+    writeItem(channel, text);
+}
+
 void writeNumber(OutputChannel& channel, float value);
 void writeInteger(OutputChannel& channel, std::int64_t value);
 void endLine(OutputChannel& channel);
@@ -44,4 +79,5 @@ void endLine(OutputChannel& channel);
 // Hands the buffered bytes of a file or console channel to its descriptor.
 // A refused write of a file channel ends the run through raiseWriteFailure;
 // console write errors are ignored, so a vanished screen never stops the files.
+// A file channel whose file is gone (after a refused write) drops its bytes.
 void flushChannel(OutputChannel& channel);

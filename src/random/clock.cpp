@@ -8,8 +8,15 @@ TimeOfDay localTimeOfDay()
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    ::localtime_r(&now.tv_sec, &local);
+    // Turning a second into the local time costs far more than reading the
+    // clock, and the random textures read it six times each, thousands of
+    // times a second: the local time of the last second read is kept.
+    static time_t lastSecond = -1;
+    static tm local{};
+    if (now.tv_sec != lastSecond) {
+        ::localtime_r(&now.tv_sec, &local);
+        lastSecond = now.tv_sec;
+    }
     return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10000000)};
 }
 

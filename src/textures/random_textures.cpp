@@ -7,7 +7,8 @@
 #include "textures/texture_draw.h"
 
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
-                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock)
+                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
+                         ProgressLine& progress)
 {
     if (upperCase(settings.randomTextures) != "Y") return;
 
@@ -25,5 +26,6 @@ void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const S
     for (std::int64_t texturesDone = 0; texturesDone < textureCount; ++texturesDone) {
         TextureDraw draw = drawTexture(step, declarations, clock);
         writeTextureBlock(declarations, draw, step, files.texturePrefix, layout);
+        reportProgress(progress, texturesDone + 1);
     }
 }

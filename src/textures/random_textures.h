@@ -1,6 +1,7 @@
 #pragma once
 // One randomly drawn texture per box, appended to the declarations file.
 
+#include "console/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
@@ -10,5 +11,7 @@
 // product of the three counts on `console` and appends that many textures,
 // numbered 1, 2, ..., to channel 2 (open, and left open), reseeding from
 // `clock` six times per texture. A zero or negative product writes none.
+// Reports the textures written to `progress` after each one.
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
-                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock);
+                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
+                         ProgressLine& progress = silentProgress());

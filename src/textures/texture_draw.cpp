@@ -28,13 +28,16 @@ void chooseText(std::string& text, float pick, float amount, std::string_view fi
     }
 }
 
+// Built in one string: some fifty bytes, far below the limit that joinText guards.
 std::string colorText(float red, float green, float blue)
 {
-    std::string text = joinText("color red ", trimLeading(numberText(red)));
-    text = joinText(text, " green ");
-    text = joinText(text, trimLeading(numberText(green)));
-    text = joinText(text, " blue ");
-    return joinText(text, trimLeading(numberText(blue)));
+    std::string text = "color red ";
+    text += trimLeading(numberText(red));
+    text += " green ";
+    text += trimLeading(numberText(green));
+    text += " blue ";
+    text += trimLeading(numberText(blue));
+    return text;
 }
 
 }  // namespace

@@ -2,13 +2,9 @@
 
 #include <string_view>
 
-#include "output/extended.h"
+#include "driver/grid_steps.h"
 
 namespace {
-
-// Bounding boxes are one per cent larger than what they hold; the factor is
-// the single nearest 1.01, slightly below it.
-const Extended boundingMargin = 1.01f;
 
 struct TileVariant {
     std::string_view name;
@@ -50,7 +46,7 @@ void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
         writeString(dec, v.textureLine); endLine(dec);
         writeString(dec, "             bounded_by {"); endLine(dec);
         // Scaled by the full sizes of the tile, not its half sizes.
-        writeString(dec, "             box { UnitBox scale <"); writeNumber(dec, toSingle(Extended(settings.tileWidth) * boundingMargin)); writeNumber(dec, toSingle(Extended(settings.tileHeight) * boundingMargin)); writeNumber(dec, toSingle(Extended(r) * boundingMargin)); writeString(dec, "> }"); endLine(dec);
+        writeString(dec, "             box { UnitBox scale <"); writeNumber(dec, enlarged(settings.tileWidth)); writeNumber(dec, enlarged(settings.tileHeight)); writeNumber(dec, enlarged(r)); writeString(dec, "> }"); endLine(dec);
         writeString(dec, "             }"); endLine(dec);
         writeString(dec, "}"); endLine(dec);
         writeString(dec, ""); endLine(dec);

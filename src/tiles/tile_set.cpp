@@ -6,10 +6,10 @@
 #include "tiles/tile_objects.h"
 
 void writeTileSet(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files)
+                  const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     writeTileHeader(channels, settings, layout, files);
     writeTileDeclarations(channels, settings, layout, files);
     writeTileObjects(channels, settings, layout, files);
-    writeTileGrid(channels, settings, layout, files);
+    writeTileGrid(channels, settings, layout, files, progress);
 }

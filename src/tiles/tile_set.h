@@ -1,10 +1,12 @@
 #pragma once
 // Tiles mode: header, declarations, the two tile variants and the grid.
 
+#include "console/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
 // Opens channels 1 and 2, writes them and closes both.
 void writeTileSet(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files);
+                  const LayoutDimensions& layout, const OutputFileSet& files,
+                  ProgressLine& progress = silentProgress());

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,31 @@ TEST(ChannelItems, JoinWithoutSeparatorsOfTheirOwn)
     EXPECT_EQ(channel.bytes, " 1.5 -2  3 -32768  7 <>\r\n\r\n");
 }
 
+// A channel keeps the texts of numbers it wrote lately, in far fewer slots
+// than there are values here: values that meet in a slot, and values written
+// again after others took their slot, must still get their own texts.
+TEST(ChannelItems, NumbersWrittenAgainKeepTheirOwnText)
+{
+    std::mt19937 generator(11);
+    std::uniform_int_distribution<int> hundredths(-300000, 300000);
+    std::vector<float> values{0.0f, -0.0f, 1.0f, -1.0f, 1E-08f, 12345678.0f};
+    while (values.size() < 20000) values.push_back(static_cast<float>(hundredths(generator)) / 100.0f);
+    for (std::size_t i = 0; i < 20000; ++i) values.push_back(values[generator() % 20000]);
+    std::shuffle(values.begin(), values.end(), generator);
+
+    OutputChannel channel = memoryChannel(1);
+    int faults = 0;
+    std::ostringstream first;
+    for (float value : values) {
+        const std::size_t start = channel.bytes.size();
+        writeNumber(channel, value);
+        const std::string item = channel.bytes.substr(start);
+        if (item != numberText(value) + " " && ++faults <= 5)
+            first << "\n  " << value << " written as \"" << item << "\"";
+    }
+    EXPECT_EQ(faults, 0) << "first:" << first.str();
+}
+
 // A file channel on a real file in a directory of its own.
 struct FileChannelFixture : testing::Test {
     std::filesystem::path directory = freshDirectory("channel");
@@ -65,7 +93,7 @@ TEST_F(FileChannelFixture, HoldsExactlyTheItemsWithCrLfLineEnds)
 {
     ASSERT_GE(channel.descriptor, 0);
     const std::string longLine(300, 'q');     // longer than any line width
-    const std::string veryLong(100'000, 'w');
+    const std::string veryLong(2 * fileBufferSize + 1000, 'w');  // fills the buffer twice over
     writeString(channel, "// header");
     endLine(channel);
     writeString(channel, longLine);
@@ -82,7 +110,7 @@ TEST_F(FileChannelFixture, HoldsExactlyTheItemsWithCrLfLineEnds)
     EXPECT_EQ(readFile(path), "// header\r\n" + longLine + "\r\n\r\n" + veryLong + " .0001  12 \r\n" +
                                   std::string("\0\xff\t", 3));
     EXPECT_EQ(channel.bytesWritten, sizeOnDisk());
-    EXPECT_TRUE(channel.bytes.empty());
+    EXPECT_EQ(channel.buffered, 0u);
 }
 
 // The bytes reach the file in chunks of the whole buffer, not item by item:

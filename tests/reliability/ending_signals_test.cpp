@@ -95,7 +95,7 @@ TEST(EndingSignals, AFileLineIsFinishedBeforeTheRunStops)
             writeString(file, "second");
             writeNumber(file, 2.5f);
             EXIT_UNLESS(2, messageOf([&] { endLine(file); }) == "Terminated");
-            EXIT_UNLESS(3, file.bytes == "first line\r\nsecond 2.5 \r\n");
+            EXIT_UNLESS(3, std::string(file.buffer.data(), file.buffered) == "first line\r\nsecond 2.5 \r\n");
             flushChannel(file);
             ::close(descriptor);
             char text[64] = {};

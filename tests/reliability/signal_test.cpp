@@ -11,7 +11,8 @@
 #include <regex>
 #include <string>
 
-#include "reliability/in_memory_run.h"
+#include "reliability/bounded_run.h"
+#include "reliability/run_endings.h"
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
 
@@ -142,15 +143,33 @@ TEST_P(SignalRun, InTheKeyWaitOfAReport)
     EXPECT_EQ(reportRows(), 0) << "the signal adds no second report:\n" << screenText(session.screen);
 }
 
-// A box array of a million boxes writes some 50 MB to its include file while
-// the declarations file waits, still open, with all its bytes in its buffer.
-const std::vector<std::string> bigGrid = {"a", "r", "1", "1", "1", ".1", "100", "100", "100", ".1", "n", "", "big"};
+// A box array of three million boxes writes some 150 MB to its include file
+// while the declarations file waits, still open, with all its bytes in its
+// buffer. The signal comes when the include file has taken its first buffer.
+const std::vector<std::string> bigGrid = {"a", "r", "1", "1", "1", ".1", "100", "100", "300", ".1", "n", "", "big"};
 
 std::string typedAnswers(const std::vector<std::string>& answers)
 {
     std::string keys;
     for (const auto& answer : answers) keys += answer + "\r";
     return keys;
+}
+
+// The same answers from a file, with a file size limit one byte beyond what
+// the interrupted run wrote: its include file is the first bytes of the whole
+// one, and the report closes its declarations file complete.
+FileList referenceFiles(std::size_t includeBytes)
+{
+    fs::path directory = freshDirectory("reference");
+    BoundedSetup setup;
+    setup.input = answerFile(bigGrid);
+    setup.directory = directory;
+    setup.fileSizeLimit = static_cast<long>(includeBytes) + 1;
+    BoundedRun run = runBounded(setup);
+    EXPECT_EQ(endingOf(run.output).message, "Disk full") << run.output;
+    FileList files = filesIn(directory);
+    fs::remove_all(directory);
+    return files;
 }
 
 // SIGINT comes from the terminal itself: Ctrl+C typed while no answer is read.
@@ -160,7 +179,6 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
     expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 37}; },
                  "the first prompt");
     typeKeys(session, typedAnswers(bigGrid));
-    // The include file shows on disk at its first buffer fill: generation is under way.
     fs::path include = directory / "big.inc";
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
     std::error_code error;
@@ -174,15 +192,15 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
     expectEndWithSettingsRestored();
     expectReportOf(ending);
 
-    InMemoryRun expected = runInMemory(answerFile(bigGrid), TimeOfDay{});
-    const std::string& wholeInclude = expected.files.at("big.inc");
-    std::string written = readFile(include);
-    ASSERT_LT(written.size(), wholeInclude.size()) << "the run ended before the signal came";
-    EXPECT_TRUE(written.ends_with("\r\n")) << "the include file ends inside a line";
-    EXPECT_TRUE(wholeInclude.starts_with(written)) << "the include file is not what the run wrote";
-    EXPECT_EQ(readFile(directory / "big.dec"), expected.files.at("big.dec"))
-        << "the declarations file lost its buffered bytes";
-    EXPECT_FALSE(fs::exists(directory / "big.pov"));
+    FileList written = filesIn(directory);
+    ASSERT_EQ(written.size(), 2u) << "the declarations and the include file, and no scene file";
+    const std::string& writtenInclude = written[1].second;
+    EXPECT_TRUE(writtenInclude.ends_with("\r\n")) << "the include file ends inside a line";
+    FileList reference = referenceFiles(writtenInclude.size());
+    ASSERT_EQ(reference.size(), 2u);
+    EXPECT_EQ(written[0], reference[0]) << "the declarations file lost its buffered bytes";
+    ASSERT_EQ(reference[1].second.size(), writtenInclude.size() + 1) << "the run ended before the signal came";
+    EXPECT_TRUE(reference[1].second.starts_with(writtenInclude)) << "the include file is not what the run wrote";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySignal, SignalRun, testing::ValuesIn(endings), testName);

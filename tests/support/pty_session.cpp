@@ -21,7 +21,8 @@ PtySession::~PtySession()
     if (slave >= 0) ::close(slave);
 }
 
-void startInPty(PtySession& session, const std::filesystem::path& directory)
+void startInPty(PtySession& session, const std::filesystem::path& directory,
+                const std::vector<std::string>& environment)
 {
     session.master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (session.master < 0 || ::grantpt(session.master) != 0 || ::unlockpt(session.master) != 0)
@@ -47,6 +48,7 @@ void startInPty(PtySession& session, const std::filesystem::path& directory)
         ::close(terminal);
         ::close(session.master);
         ::close(session.slave);
+        for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
         ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -72,6 +74,7 @@ void pumpOutput(PtySession& session, int waitMilliseconds)
         char buffer[4096];
         ssize_t got = ::read(session.master, buffer, sizeof buffer);
         if (got <= 0) return;
+        session.transcript.append(buffer, static_cast<std::size_t>(got));
         feedScreen(session.screen, std::string_view(buffer, static_cast<std::size_t>(got)));
         waitMilliseconds = 0;
     }

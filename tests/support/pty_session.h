@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 #include <termios.h>
@@ -26,12 +27,15 @@ struct PtySession {
     int exitStatus = -1;  // once the program has ended; -1 when it did not exit normally
     bool ended = false;
     TerminalScreen screen{25, 80};
+    std::string transcript;  // every byte the program wrote, in order
 };
 
 inline constexpr std::chrono::seconds screenTimeout{20};
 
 // Starts the program in `directory` on a new 80 by 25 pseudo-terminal.
-void startInPty(PtySession& session, const std::filesystem::path& directory);
+// `environment` entries ("NAME=value") are added to the inherited environment.
+void startInPty(PtySession& session, const std::filesystem::path& directory,
+                const std::vector<std::string>& environment = {});
 
 // Sends bytes as typed keys.
 void typeKeys(PtySession& session, std::string_view keys);

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Times Vexil on large grids against the I/O floor: cat writing the same three
+# files into the same tmpfs directory, measured in the same hyperfine run.
+#
+#   bench/large-grids.sh [path/to/vexil]
+#
+# Without an argument it builds build/release/vexil first. For each case it
+# prints the wall time (mean and standard deviation of the timed runs), the
+# bytes of the three files, the throughput, the peak resident memory, the time
+# of cat and Vexil's time as a multiple of it. Then it compares the peak
+# resident memory of a 1,000-cell and a 1,000,000-cell box grid: the output
+# streams, so nothing should grow with the grid.
+#
+# Settings from the environment:
+#   RUNS       timed runs of each command (default 10)
+#   BENCH_DIR  a tmpfs directory to work in (default: a new one under /dev/shm)
+#
+# Needs hyperfine and GNU time (scripts/install-deps.sh test installs both).
+# Random textures read the clock, so that case writes different bytes each run;
+# its size hardly changes.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+runs=${RUNS:-10}
+
+for tool in hyperfine /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh test" >&2; exit 1; }
+done
+
+if [ $# -ge 1 ]; then
+  vexil=$(realpath "$1")
+else
+  (cd "$source_dir"
+   [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+   cmake --build --preset release --target vexil >/dev/null)
+  vexil=$source_dir/build/release/vexil
+fi
+
+if [ -n "${BENCH_DIR:-}" ]; then
+  work=$(mktemp -d "$BENCH_DIR/vexil-bench.XXXXXX")
+else
+  work=$(mktemp -d /dev/shm/vexil-bench.XXXXXX)
+fi
+trap 'rm -rf "$work"' EXIT
+if [ "$(stat -f -c %T "$work")" != tmpfs ]; then
+  echo "$work is not on tmpfs; set BENCH_DIR to a tmpfs directory" >&2
+  exit 1
+fi
+cd "$work"
+
+# One answer per line, LF-ended; the last answer is the file name.
+write_answers() {
+  local name=$1; shift
+  printf '%s\n' "$@" >"$name.answers"
+}
+
+file_name_of() { tail -n 1 "$1.answers"; }
+
+# Peak resident set of one run, in KiB.
+peak_rss_kib() {
+  /usr/bin/time -f %M -o "$1.rss" "$vexil" <"$1.answers" >/dev/null
+  cat "$1.rss"
+}
+
+# Field `column` of the hyperfine CSV row named `row`.
+csv_field() {
+  awk -F, -v row="$2" -v column="$3" 'NR > 1 && $1 == row { print $column }' "$1"
+}
+
+run_case() {
+  local name=$1 file
+  file=$(file_name_of "$name")
+  "$vexil" <"$name.answers" >/dev/null  # the files that cat copies
+  local bytes
+  bytes=$(stat -c %s "$file.inc" "$file.dec" "$file.pov" | awk '{ sum += $1 } END { print sum }')
+  mkdir -p source
+  cp "$file.inc" "$file.dec" "$file.pov" source/
+  hyperfine --style none --warmup 2 --runs "$runs" --export-csv "$name.csv" \
+    -n vexil "'$vexil' < '$name.answers' > /dev/null" \
+    -n cat "cat source/$file.inc > $file.inc; cat source/$file.dec > $file.dec; cat source/$file.pov > $file.pov" \
+    >/dev/null
+  rm -f "source/$file.inc" "source/$file.dec" "source/$file.pov"
+  local rss
+  rss=$(peak_rss_kib "$name")
+  awk -v name="$name" -v bytes="$bytes" -v rss="$rss" \
+      -v mean="$(csv_field "$name.csv" vexil 2)" -v sd="$(csv_field "$name.csv" vexil 3)" \
+      -v cat="$(csv_field "$name.csv" cat 2)" 'BEGIN {
+    printf "%-22s %8.1f ± %5.1f %9.2f %9.1f %12.2f %9.1f %7.2f\n",
+      name, mean * 1000, sd * 1000, bytes / 1e6, bytes / 1e6 / mean, rss / 1024, cat * 1000, mean / cat
+  }'
+}
+
+#               mode kind  w  h  d  radius across down deep gap textures name file
+write_answers boxes-100x100x100   a r 2 2 2 .25 100 100 100 .5 n Box big
+write_answers textures-200x200x1  a r 2 2 2 .25 200 200 1 .5 y Box tex
+#               mode  w  h  radius across down  gap  name file
+write_answers tiles-1000x1000     b 2 1 .1 1000 1000 .05 "" floor
+write_answers boxes-10x10x10      a r 2 2 2 .25 10 10 10 .5 n Box small
+
+echo "vexil: $vexil"
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs; $runs timed runs each"
+echo "MB = 10^6 bytes; time and ratio are means over the timed runs"
+echo
+printf "%-22s %17s %9s %9s %12s %9s %7s\n" case "time ms" MB MB/s "peak RSS MiB" "cat ms" ratio
+for name in boxes-100x100x100 textures-200x200x1 tiles-1000x1000; do
+  run_case "$name"
+done
+
+echo
+small=$(peak_rss_kib boxes-10x10x10)
+large=$(peak_rss_kib boxes-100x100x100)
+awk -v small="$small" -v large="$large" 'BEGIN {
+  difference = (large - small) / 1024
+  printf "peak RSS: 1,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
+    small / 1024, large / 1024, difference, (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
+}'

@@ -1,0 +1,42 @@
+// A long run at a terminal shows its progress line and still ends with the
+// banner alone on the screen. The clock runs two hundred times faster under
+// libfaketime, so a grid written in a few hundredths of a second lasts
+// seconds for the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
+
+namespace {
+
+const std::filesystem::path fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
+TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
+{
+    if (!std::filesystem::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime (package faketime)";
+    const std::filesystem::path directory = freshDirectory("progress");
+    {
+        PtySession session;
+        startInPty(session, directory,
+                   {"LD_PRELOAD=" + fakeTimeLibrary.string(), "FAKETIME=+0 x200",
+                    "ASAN_OPTIONS=verify_asan_link_order=0"});
+        ASSERT_TRUE(waitForScreen(session, [](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 37};
+        })) << screenText(session.screen);
+        // 216,000 boxes, no random textures.
+        typeKeys(session, "a\rr\r2\r2\r2\r.25\r60\r60\r60\r.5\rn\rBox\rbig\r");
+        ASSERT_TRUE(waitForEnd(session)) << screenText(session.screen);
+        EXPECT_EQ(session.exitStatus, 0);
+
+        EXPECT_NE(session.transcript.find("\rBoxes written: "), std::string::npos) << "the line was shown";
+        EXPECT_NE(session.transcript.find(" of 216000 ("), std::string::npos);
+        EXPECT_EQ(screenText(session.screen), "Vexil 0.1");
+    }
+    std::filesystem::remove_all(directory);
+}
+
+}  // namespace
