@@ -8,3 +8,4 @@ scripts/install-deps.sh test
 cmake --workflow --preset release
 cmake --workflow --preset sanitize
 cmake --workflow --preset portable
+fuzz/run-fuzzers.sh 10
