@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/run_vexil.h"
-#include "tiles/ray_tracer.h"
+#include "support/ray_tracer.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ray_tracer.h"
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
@@ -116,7 +117,7 @@ TEST(RandomTexturesRun, CellKNamesTextureKOnALargeGrid)
 TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
 {
     ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "faketime is needed";
-    ASSERT_EQ(std::system("povray --version >/dev/null 2>&1"), 0) << "povray is needed";
+    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
     struct Scene {
         const char* kind;
         const char* reading;
@@ -142,11 +143,11 @@ TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
         std::string textures = expectedTextures(scene.time, 49, layout, picks);
         EXPECT_TRUE(declarations.ends_with(textures)) << "every reading of the run is the stopped time";
 
-        std::string command = "cd '" + dir.string() +
-                              "' && povray +MV1.0 +IBox.pov +W80 +H60 -D +OBox.png >povray.log 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir / "povray.log");
-        EXPECT_TRUE(std::filesystem::exists(dir / "Box.png") && std::filesystem::file_size(dir / "Box.png") > 0);
-        EXPECT_EQ(readFile(dir / "povray.log").find("Error"), std::string::npos) << readFile(dir / "povray.log");
+        RayTracerRun render = runRayTracer(dir, "Box.pov", "Box.png");
+        EXPECT_EQ(render.exitStatus, 0) << render.log;
+        EXPECT_EQ(render.log.find("Error"), std::string::npos) << render.log;
+        PngSize image = pngSize(readFile(dir / "Box.png"));
+        EXPECT_TRUE(image.valid && image.width == 80 && image.height == 60) << render.log;
         if (!HasFailure()) std::filesystem::remove_all(dir);
     }
     EXPECT_EQ(picks.size(), 16u);

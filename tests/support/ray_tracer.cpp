@@ -1,4 +1,4 @@
-#include "tiles/ray_tracer.h"
+#include "support/ray_tracer.h"
 
 #include <cctype>
 #include <cstdlib>
