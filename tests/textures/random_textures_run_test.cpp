@@ -13,6 +13,7 @@
 #include "support/ray_tracer.h"
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
+#include "textures/worked_textures.h"
 #include "textures/texture_draw.h"
 
 namespace {
@@ -57,25 +58,7 @@ TEST(RandomTexturesRun, AStoppedClockGivesTheWorkedFirstTexture)
     VexilRun run = runVexil(answerFile(boxArrayAnswers("b", "2", "2", "1", "Box")), dir, stoppedClockAt("02.80"));
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     std::vector<std::string> lines = crLfLines(readFile(dir / "Box.dec"));
-    const std::vector<std::string> expected = {
-        "",
-        "#declare BoxTex1 = texture { ",
-        "    wood",
-        "    turbulence .9902591 ",
-        "      color_map {",
-        "      [0 .5 color red .3606857 green .9368525 blue .9154898",
-        "      color red .8035441 green .993623 blue .2467979 ]",
-        "      [.5 1 color red .8035441 green .993623 blue .2467979",
-        "      color red .3606857 green .9368525 blue .9154898 ]",
-        "      }",
-        "    ambient .6527766 ",
-        "    diffuse .2472234 ",
-        "    phong .2392831 ",
-        "    phong_size 55 ",
-        "    reflection 0.0",
-        "    scale < 1  1  .5 >",
-        "    }",
-    };
+    const std::vector<std::string>& expected = woodTextureAt080002_80;
     auto first = std::find(lines.begin(), lines.end(), expected[1]);
     ASSERT_NE(first, lines.end());
     ASSERT_NE(first, lines.begin());

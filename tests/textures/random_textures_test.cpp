@@ -10,6 +10,7 @@
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
+#include "textures/worked_textures.h"
 
 namespace {
 
@@ -99,25 +100,7 @@ TEST(WorkedTexture, WoodAt080002_80)
 {
     FixedClock clock{{8, 0, 2, 80}};
     StepResult result = runStep(gridOf(2, 2, 1), clock.clock());
-    const std::vector<std::string> expected = {
-        "",
-        "#declare BoxTex1 = texture { ",
-        "    wood",
-        "    turbulence .9902591 ",
-        "      color_map {",
-        "      [0 .5 color red .3606857 green .9368525 blue .9154898",
-        "      color red .8035441 green .993623 blue .2467979 ]",
-        "      [.5 1 color red .8035441 green .993623 blue .2467979",
-        "      color red .3606857 green .9368525 blue .9154898 ]",
-        "      }",
-        "    ambient .6527766 ",
-        "    diffuse .2472234 ",
-        "    phong .2392831 ",
-        "    phong_size 55 ",
-        "    reflection 0.0",
-        "    scale < 1  1  .5 >",
-        "    }",
-    };
+    const std::vector<std::string>& expected = woodTextureAt080002_80;
     EXPECT_EQ(result.console, " 4 \r\n");
     EXPECT_EQ(firstLines(result.lines, expected.size()), expected);
     EXPECT_TRUE(result.declarationsStillOpen);
