@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    if (std::optional<int> status = answerCommandLine(argc, argv)) return *status;
-    return runProgram();
+    ProcessArguments arguments = answerCommandLine(argc, argv);
+    if (arguments.exitStatus) return *arguments.exitStatus;
+    return runProgram(arguments.language);
 }

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr std::string_view usageLine = "Usage: vexil [--help | --version]";
+constexpr std::string_view usageLine = "Usage: vexil [--language=VERSION] [--help | --version]";
 
 constexpr std::string_view helpText =
-    "Usage: vexil [--help | --version]\n"
+    "Usage: vexil [--language=VERSION] [--help | --version]\n"
     "Write POV-Ray scene files for a grid of tiles or an array of boxes.\n"
     "\n"
     "Vexil asks its questions on the console: first tiles (B) or box arrays (A),\n"
@@ -22,12 +22,21 @@ constexpr std::string_view helpText =
     "Render the scene with\n"
     "  povray +MV1.0 +INAME.pov\n"
     "\n"
+    "With --language=3.7 the same scene is written in POV-Ray 3.7's language,\n"
+    "which renders without warnings by plain\n"
+    "  povray +INAME.pov\n"
+    "and whose objects go into a scene of one's own:\n"
+    "  #include \"NAME.dec\"\n"
+    "  object { #include \"NAME.inc\" }\n"
+    "\n"
     "To script a run, put one answer per line in a file, in the order of the\n"
     "questions (an empty line is an empty answer), and redirect it:\n"
     "  vexil < answers.txt\n"
     "\n"
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "      --language=VERSION  write the files in scene language VERSION:\n"
+    "                          1.0 (the default) or 3.7\n"
+    "      --help              display this help and exit\n"
+    "      --version           output version information and exit\n"
     "\n"
     "Exit status is 0, also after a failure that the program reports on the\n"
     "screen; 2 for a wrong argument.\n"
@@ -45,41 +54,63 @@ bool abbreviates(std::string_view argument, std::string_view option)
     return argument.size() > 2 && option.starts_with(argument);
 }
 
+CommandLineReply usageError(std::string_view complaint)
+{
+    return CommandLineReply{2, "", "vexil: " + std::string(complaint) + "; " + std::string(usageLine) + "\n"};
+}
+
 CommandLineReply refusal(std::string_view argument)
 {
-    std::string complaint;
-    if (argument.starts_with("--"))
-        complaint = "unrecognized option '" + std::string(argument) + "'";
-    else if (argument.size() > 1 && argument.front() == '-')
-        complaint = "invalid option -- '" + std::string(argument.substr(1, 1)) + "'";
-    else
-        complaint = "extra operand '" + std::string(argument) + "'";
-    return CommandLineReply{2, "", "vexil: " + complaint + "; " + std::string(usageLine) + "\n"};
+    if (argument.starts_with("--")) return usageError("unrecognized option '" + std::string(argument) + "'");
+    if (argument.size() > 1 && argument.front() == '-')
+        return usageError("invalid option -- '" + std::string(argument.substr(1, 1)) + "'");
+    return usageError("extra operand '" + std::string(argument) + "'");
 }
 
 }  // namespace
 
-std::optional<CommandLineReply> replyToArguments(const std::vector<std::string_view>& arguments)
+CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments)
 {
-    if (arguments.empty()) return std::nullopt;
-    std::string_view first = arguments.front();
-    if (abbreviates(first, "--help")) return CommandLineReply{0, std::string(helpText), ""};
-    if (abbreviates(first, "--version")) return CommandLineReply{0, std::string(versionText), ""};
-    return refusal(first);
+    CommandLineChoice choice;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (abbreviates(argument, "--help")) return {CommandLineReply{0, std::string(helpText), ""}, choice.language};
+        if (abbreviates(argument, "--version"))
+            return {CommandLineReply{0, std::string(versionText), ""}, choice.language};
+
+        // "--language=3.7", or "--language" with the value in the next argument.
+        const std::size_t equals = argument.find('=');
+        if (!abbreviates(argument.substr(0, equals), "--language")) return {refusal(argument), choice.language};
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (at + 1 < arguments.size()) {
+            value = arguments[++at];
+        } else {
+            return {usageError("option '--language' requires an argument"), choice.language};
+        }
+        std::optional<SceneLanguage> language = sceneLanguageNamed(value);
+        if (!language)
+            return {usageError("invalid argument '" + std::string(value) + "' for '--language' (1.0 or 3.7)"),
+                    choice.language};
+        choice.language = *language;
+    }
+    return choice;
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv)
+ProcessArguments answerCommandLine(int argc, char** argv)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::optional<CommandLineReply> reply = replyToArguments(arguments);
-    if (!reply) return std::nullopt;
+    CommandLineChoice choice = readCommandLine(arguments);
+    if (!choice.reply) return {std::nullopt, choice.language};
+    const CommandLineReply& reply = *choice.reply;
 
-    std::fwrite(reply->standardError.data(), 1, reply->standardError.size(), stderr);
-    std::fwrite(reply->standardOutput.data(), 1, reply->standardOutput.size(), stdout);
+    std::fwrite(reply.standardError.data(), 1, reply.standardError.size(), stderr);
+    std::fwrite(reply.standardOutput.data(), 1, reply.standardOutput.size(), stdout);
     // As GNU tools do: a help text lost to a full disk is a failure, not status 0.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "vexil: write error: %s\n", std::strerror(errno));
-        return 1;
+        return {1, choice.language};
     }
-    return reply->exitStatus;
+    return {reply.exitStatus, choice.language};
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The program's arguments. Vexil asks everything on the console; the command
-// line only answers --help and --version, the way GNU tools do.
+// line chooses the scene language of the files and answers --help and
+// --version, the way GNU tools do.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "language/scene_language.h"
 
 // What the arguments ask for, when it is not the interactive run.
 struct CommandLineReply {
@@ -14,15 +17,26 @@ struct CommandLineReply {
     std::string standardError;   // the one-line complaint about a wrong argument
 };
 
-// The reply to the arguments after the program name, or nothing when there are
-// none and the interactive run should start. The first argument decides:
-// --help and --version (or an unambiguous abbreviation, as getopt_long takes
-// them) give their text and status 0, anything else a one-line usage message
-// and status 2.
-std::optional<CommandLineReply> replyToArguments(const std::vector<std::string_view>& arguments);
+// The arguments read: a reply in place of the run, or the run in a language.
+struct CommandLineChoice {
+    std::optional<CommandLineReply> reply;
+    SceneLanguage language = SceneLanguage::version1;
+};
 
-// replyToArguments on the process's arguments, with the reply written out.
-// Returns the exit status, or nothing for the interactive run. A reply that
-// cannot be written (a full disk, a closed pipe) is reported on standard error
-// and gives status 1.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// The choice that the arguments after the program name make. They are read
+// in order: --language=VERSION (or --language VERSION) sets the language,
+// 1.0 or 3.7, the last one counting; --help and --version give their text
+// and status 0 at once; a long option may be abbreviated as getopt_long
+// takes it. Anything else, and a missing, empty or unknown version, gives a
+// one-line usage message and status 2.
+CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments);
+
+// What the process's arguments ask for, with any reply written out: the exit
+// status in place of the run, or the language of the run. A reply that
+// cannot be written (a full disk, a closed pipe) is reported on standard
+// error and gives status 1.
+struct ProcessArguments {
+    std::optional<int> exitStatus;
+    SceneLanguage language = SceneLanguage::version1;
+};
+ProcessArguments answerCommandLine(int argc, char** argv);

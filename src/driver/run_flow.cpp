@@ -10,21 +10,29 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
+#include "language/language_stage.h"
 #include "output/text.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
 
-void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
+void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, SceneLanguage language)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
     refuseSceneFileClash(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
-    // Each stage shows its own progress line on a long run; the line is
-    // erased as the stage ends.
     const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
     std::string mode = upperCase(settings.modeChoice);
+    // The generators write version 1; in 3.7 every file's text passes through
+    // the stage that writes the current language, told the grid's counts.
+    if (language == SceneLanguage::version37) {
+        const GridOutline outline{mode == "B", across, down, deep};
+        channels.stageFor = [outline](int number) { return currentLanguageStage(number, outline); };
+    }
+
+    // Each stage shows its own progress line on a long run; the line is
+    // erased as the stage ends.
     if (mode == "B") {
         ProgressLine progress(console, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
@@ -63,13 +71,13 @@ void takeClosedStandardDescriptors()
 
 }  // namespace
 
-int runProgram()
+int runProgram(SceneLanguage language)
 {
     takeClosedStandardDescriptors();
     Console console = openProcessConsole();
     ChannelTable channels;
     try {
-        runGenerator(console, channels, localTimeOfDay);
+        runGenerator(console, channels, localTimeOfDay, language);
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
     } catch (const InputEnded&) {

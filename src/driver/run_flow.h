@@ -2,13 +2,16 @@
 // The run from the first question to the banner.
 
 #include "console/console.h"
+#include "language/scene_language.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
 
 // The whole run: the dialogue, the names, the sizes, the generator of the
-// chosen mode, the random textures when asked for, the scene file and the banner.
-void runGenerator(Console& console, ChannelTable& channels, const Clock& clock);
+// chosen mode, the random textures when asked for, the scene file and the
+// banner. The files are written in `language`.
+void runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
+                  SceneLanguage language = SceneLanguage::version1);
 
 // runGenerator on the process's console and files, with every failure
 // reported at this one place. Returns the exit status, which is always 0.
-int runProgram();
+int runProgram(SceneLanguage language = SceneLanguage::version1);

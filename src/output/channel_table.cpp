@@ -31,6 +31,7 @@ void openMemoryChannel(ChannelTable& table, int number, const std::string& fileN
         if (other && other->name == fileName) raiseFatal("File already open", where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
+    if (table.stageFor) opened.stage = table.stageFor(number);
     table.memoryFiles[fileName].clear();
     table.open[number] = std::move(opened);
 }
@@ -87,6 +88,7 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
         abandonOpening(descriptor, openFailureMessage(errno), where);
 
     table.open[number] = fileChannel(number, descriptor, fileName);
+    if (table.stageFor) table.open[number]->stage = table.stageFor(number);
     table.openFiles[number] = file;
 }
 
@@ -100,6 +102,11 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
 {
     OutputChannel& closing = channel(table, number, where);
     if (table.inMemory) {
+        if (closing.stage.pass) {
+            closing.stage.pass(closing.bytes, closing.staged);
+            closing.bytes = std::move(closing.staged);
+        }
+        finishStage(closing);
         table.memoryFiles[closing.name] = std::move(closing.bytes);
         table.open[number].reset();
         return;
@@ -108,6 +115,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     std::optional<FatalError> failure;
     try {
         flushChannel(closing);
+        finishStage(closing);
     } catch (FatalError& refused) {
         failure = std::move(refused);
     }

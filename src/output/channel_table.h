@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <source_location>
@@ -29,6 +30,9 @@ struct ChannelTable {
     std::map<std::string, std::string> memoryFiles;
     std::array<std::optional<OutputChannel>, 4> open;  // indexed by channel number 1 to 3
     std::array<FileIdentity, 4> openFiles;             // the file of each open file channel
+    // The stage that the bytes of channel `number` pass through on their way
+    // to its file, given to each channel as it is opened; unset, none.
+    std::function<ChannelStage(int number)> stageFor;
 };
 
 ChannelTable memoryChannelTable();

@@ -68,6 +68,14 @@ int writeOut(OutputChannel& channel, const char* data, std::size_t size)
     return 0;
 }
 
+// Every byte of a file goes out here, so that a refused write is reported
+// from one place whatever stage the bytes came through.
+void writeStaged(OutputChannel& channel, std::string_view bytes)
+{
+    if (int error = writeOut(channel, bytes.data(), bytes.size()); error != 0)
+        raiseWriteFailure(channel, error);
+}
+
 }  // namespace
 
 void writeItem(OutputChannel& channel, std::string_view text)
@@ -143,7 +151,25 @@ void flushChannel(OutputChannel& channel)
         const std::size_t count = channel.buffered;
         channel.buffered = 0;  // written, or dropped with a refused write that ends the run
         if (channel.descriptor < 0) return;
-        if (int error = writeOut(channel, channel.buffer.data(), count); error != 0)
-            raiseWriteFailure(channel, error);
+        std::string_view out(channel.buffer.data(), count);
+        if (channel.stage.pass) {
+            channel.staged.clear();
+            channel.stage.pass(out, channel.staged);
+            out = channel.staged;
+        }
+        writeStaged(channel, out);
     }
+}
+
+void finishStage(OutputChannel& channel)
+{
+    if (!channel.stage.finish) return;
+    if (channel.target == ChannelTarget::memory) {
+        channel.stage.finish(channel.bytes);
+        return;
+    }
+    if (channel.target != ChannelTarget::file || channel.descriptor < 0) return;
+    channel.staged.clear();
+    channel.stage.finish(channel.staged);
+    writeStaged(channel, channel.staged);
 }

@@ -1,0 +1,167 @@
+#include "language/number_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "output/number_text.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void skipBlanks(std::string_view& text)
+{
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+}
+
+}  // namespace
+
+std::string_view takeNumber(std::string_view& text)
+{
+    std::string_view rest = text;
+    skipBlanks(rest);
+    std::size_t at = 0;
+    if (at < rest.size() && (rest[at] == '-' || rest[at] == '+')) ++at;
+    bool digits = false, point = false;
+    for (; at < rest.size(); ++at) {
+        if (isDigit(rest[at])) digits = true;
+        else if (rest[at] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return {};
+    // An exponent counts only when digits follow it: "1E+07", "1.5E-07".
+    if (at < rest.size() && (rest[at] == 'E' || rest[at] == 'e')) {
+        std::size_t exponent = at + 1;
+        if (exponent < rest.size() && (rest[exponent] == '-' || rest[exponent] == '+')) ++exponent;
+        if (exponent < rest.size() && isDigit(rest[exponent])) {
+            while (exponent < rest.size() && isDigit(rest[exponent])) ++exponent;
+            at = exponent;
+        }
+    }
+    std::string_view number = rest.substr(0, at);
+    text = rest.substr(at);
+    return number;
+}
+
+std::string_view takeWord(std::string_view& text)
+{
+    skipBlanks(text);
+    std::size_t at = 0;
+    while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+    std::string_view word = text.substr(0, at);
+    text.remove_prefix(at);
+    return word;
+}
+
+bool readNumbers(std::string_view text, NumberTexts& read)
+{
+    read.count = 0;
+    return forEachNumber(text, [&read](std::string_view number) { read.numbers[read.count++] = number; });
+}
+
+void appendVector(std::string& out, const NumberTexts& vector, std::string_view after)
+{
+    // Built in one piece and appended at once: a vector holds at most four
+    // numbers, none longer than a number text (readNumbers takes no longer
+    // one), and what follows it on an object line is a few bytes.
+    char text[4 * (maxNumberTextLength + 2) + 2 + 32];
+    char* to = text;
+    *to++ = '<';
+    for (int i = 0; i < vector.count; ++i) {
+        if (i > 0) {
+            *to++ = ',';
+            *to++ = ' ';
+        }
+        to = std::copy(vector.numbers[i].begin(), vector.numbers[i].end(), to);
+    }
+    *to++ = '>';
+    if (after.size() <= 32) {
+        to = std::copy(after.begin(), after.end(), to);
+        after = {};
+    }
+    out.append(text, static_cast<std::size_t>(to - text));
+    out.append(after);
+}
+
+void appendWithVectors(std::string& out, std::string_view line)
+{
+    for (;;) {
+        std::size_t open = line.find('<');
+        std::size_t close = open == std::string_view::npos ? open : line.find('>', open);
+        NumberTexts vector;
+        if (close == std::string_view::npos || !readNumbers(line.substr(open + 1, close - open - 1), vector)) {
+            out += line;
+            return;
+        }
+        out += line.substr(0, open);
+        appendVector(out, vector);
+        line.remove_prefix(close + 1);
+    }
+}
+
+void appendNegated(std::string& out, std::string_view number)
+{
+    if (isZeroText(number)) out += number;
+    else if (number.front() == '-') out += number.substr(1);
+    else if (number.front() == '+') (out += '-') += number.substr(1);
+    else (out += '-') += number;
+}
+
+bool isZeroText(std::string_view number) { return number == "0"; }
+
+Extended valueOfText(std::string_view number)
+{
+    bool negative = false;
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    // Digits into a whole number, counting those after the point.
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    bool point = false;
+    std::size_t at = 0;
+    for (; at < number.size() && (isDigit(number[at]) || number[at] == '.'); ++at) {
+        if (number[at] == '.') {
+            point = true;
+            continue;
+        }
+        // Number texts carry at most seven digits; further ones only move the point.
+        if (digits < 100000000000000000ull) {
+            digits = digits * 10 + static_cast<std::uint64_t>(number[at] - '0');
+            if (point) --exponent;
+        } else if (!point) {
+            ++exponent;
+        }
+    }
+    if (at < number.size() && (number[at] == 'E' || number[at] == 'e')) {
+        ++at;
+        bool negativeExponent = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
+        int written = 0;
+        for (; at < number.size() && isDigit(number[at]) && written < 1000; ++at) written = written * 10 + (number[at] - '0');
+        exponent += negativeExponent ? -written : written;
+    }
+    // Powers of ten up to 10^27 are exact with a 64-bit significand, so the
+    // value is rounded once, by the last multiplication or the division.
+    Extended scale = 1;
+    for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) scale = scale * 10;
+    Extended value = exponent < 0 ? Extended(digits) / scale : Extended(digits) * scale;
+    return negative ? -value : value;
+}
+
+void appendNumberText(std::string& out, float value)
+{
+    char text[maxNumberTextLength];
+    char* end = formatNumberText(text, value);
+    const char* start = text;
+    if (*start == ' ') ++start;  // the sign position of a number that is not negative
+    out.append(start, static_cast<std::size_t>(end - start));
+}
+
+void appendLine(std::string& out, std::string_view line)
+{
+    out += line;
+    out += "\r\n";
+}

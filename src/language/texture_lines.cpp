@@ -1,0 +1,227 @@
+#include "language/texture_lines.h"
+
+#include "language/number_texts.h"
+#include "output/extended.h"
+
+namespace {
+
+struct PatternForm {
+    std::string_view name;
+    std::string_view modifiers;  // put after the pattern's turbulence
+};
+
+constexpr PatternForm patterns[] = {
+    {"wood", " ramp_wave noise_generator 1"},   {"granite", " noise_generator 1"},
+    {"bozo", " noise_generator 1"},             {"marble", " ramp_wave noise_generator 1"},
+    {"agate", " noise_generator 1"},            {"gradient", " noise_generator 1"},
+    {"spotted", " noise_generator 1"},          {"leopard", " noise_generator 1"},
+    {"onion", " noise_generator 1"},
+};
+
+std::string_view withoutLeadingBlanks(std::string_view line)
+{
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    return line;
+}
+
+struct Colour {
+    std::string_view red, green, blue, alpha;  // alpha empty when none is given
+    std::string_view rest;                     // what follows the colour
+};
+
+// "color red R green G blue B", then "alpha A" or not.
+bool readColour(std::string_view text, Colour& colour)
+{
+    if (takeWord(text) != "color" || takeWord(text) != "red") return false;
+    colour.red = takeNumber(text);
+    if (colour.red.empty() || takeWord(text) != "green") return false;
+    colour.green = takeNumber(text);
+    if (colour.green.empty() || takeWord(text) != "blue") return false;
+    colour.blue = takeNumber(text);
+    if (colour.blue.empty()) return false;
+    std::string_view afterBlue = text;
+    if (takeWord(text) == "alpha") {
+        colour.alpha = takeNumber(text);
+        if (colour.alpha.empty()) return false;
+        afterBlue = text;
+    }
+    colour.rest = afterBlue;
+    return true;
+}
+
+void appendRgb(std::string& out, std::string_view red, std::string_view green, std::string_view blue)
+{
+    appendAll(out, "color rgb <", red, ", ", green, ", ", blue, ">");
+}
+
+void appendFinishValue(std::string& out, std::string_view keyword, std::string_view value)
+{
+    appendAll(out, "      ", keyword, " ", value, "\r\n");
+}
+
+// The pigment of a plain colour, with its alpha as the filter, and the
+// ambient and diffuse values that keep the surface as bright as version 1
+// shows it (see the header).
+void writePlainColour(TextureState& texture, std::string& out)
+{
+    out += "    pigment { ";
+    if (texture.alpha.empty() || isZeroText(texture.alpha)) {
+        appendRgb(out, texture.red, texture.green, texture.blue);
+        appendLine(out, " }");
+        return;
+    }
+    appendAll(out, "color rgbf <", texture.red, ", ", texture.green, ", ", texture.blue, ", ", texture.alpha, ">");
+    appendLine(out, " }");
+    const Extended alpha = valueOfText(texture.alpha);
+    // A filter of 1 shows nothing of the surface, whatever its values.
+    if (!(alpha < 1)) return;
+    Extended brightest = valueOfText(texture.red);
+    for (const std::string* part : {&texture.green, &texture.blue})
+        if (Extended value = valueOfText(*part); value > brightest) brightest = value;
+    const Extended factor = (Extended(1) - alpha * brightest) / (Extended(1) - alpha);
+    for (std::string* value : {&texture.ambient, &texture.diffuse}) {
+        if (value->empty()) continue;
+        const float scaled = toSingle(valueOfText(*value) * factor);
+        value->clear();
+        appendNumberText(*value, scaled);
+    }
+}
+
+// The pigment closed, the plain colour and the finish written: what the
+// texture holds before its scale or its end.
+void writeHeld(TextureState& texture, std::string& out)
+{
+    if (texture.pigmentOpen) appendLine(out, "    }");
+    texture.pigmentOpen = false;
+    if (texture.plainColour) writePlainColour(texture, out);
+    texture.plainColour = false;
+    if (!texture.ambient.empty() || !texture.diffuse.empty() || !texture.otherFinish.empty()) {
+        appendLine(out, "    finish {");
+        if (!texture.ambient.empty()) appendFinishValue(out, "ambient", texture.ambient);
+        if (!texture.diffuse.empty()) appendFinishValue(out, "diffuse", texture.diffuse);
+        out += texture.otherFinish;
+        appendLine(out, "    }");
+    }
+    texture.ambient.clear();
+    texture.diffuse.clear();
+    texture.otherFinish.clear();
+}
+
+void translateScale(std::string_view line, std::string& out)
+{
+    const std::size_t open = line.find('<'), close = line.rfind('>');
+    NumberTexts scale;
+    if (open == std::string_view::npos || close < open || !readNumbers(line.substr(open + 1, close - open - 1), scale)) {
+        appendLine(out, line);
+        return;
+    }
+    // A pattern scaled by 0 along an axis is the same along it at any scale;
+    // the ray tracer would take 1 there and warn.
+    for (int i = 0; i < scale.count; ++i)
+        if (isZeroText(scale.numbers[i])) scale.numbers[i] = "1";
+    out += line.substr(0, open);
+    appendVector(out, scale);
+    appendLine(out, line.substr(close + 1));
+}
+
+bool translateFinishLine(TextureState& texture, std::string_view body)
+{
+    std::string_view rest = body;
+    const std::string_view keyword = takeWord(rest);
+    const std::string_view value = takeNumber(rest);
+    if (value.empty()) return false;
+    if (keyword == "ambient") texture.ambient = value;
+    else if (keyword == "diffuse") texture.diffuse = value;
+    else if (keyword == "refraction") return true;  // see the header
+    else if (keyword == "phong" || keyword == "phong_size" || keyword == "reflection")
+        appendFinishValue(texture.otherFinish, keyword, value);
+    else return false;
+    return true;
+}
+
+void translateColorMapLine(TextureState& texture, std::string_view line, std::string& out)
+{
+    if (withoutLeadingBlanks(line) == "}") {
+        texture.inColorMap = false;
+        appendLine(out, line);
+        return;
+    }
+    appendWithColours(out, line);
+    out += "\r\n";
+}
+
+}  // namespace
+
+void openTexture(TextureState& texture, std::string_view closer)
+{
+    texture = TextureState{};
+    texture.open = true;
+    texture.closer = closer;
+}
+
+void appendWithColours(std::string& out, std::string_view line)
+{
+    const std::size_t at = line.find("color red ");
+    Colour colour;
+    if (at == std::string_view::npos || !readColour(line.substr(at), colour) || !colour.alpha.empty()) {
+        appendWithVectors(out, line);
+        return;
+    }
+    appendWithVectors(out, line.substr(0, at));
+    appendRgb(out, colour.red, colour.green, colour.blue);
+    appendWithVectors(out, colour.rest);
+}
+
+void translateTextureLine(TextureState& texture, std::string_view line, std::string& out)
+{
+    if (line == texture.closer) {
+        writeHeld(texture, out);
+        appendLine(out, line);
+        texture.open = false;
+        return;
+    }
+    if (texture.inColorMap) {
+        translateColorMapLine(texture, line, out);
+        return;
+    }
+    const std::string_view body = withoutLeadingBlanks(line);
+    if (body.empty()) return;  // an empty reflection text: nothing to say
+    if (body.starts_with("scale <")) {
+        writeHeld(texture, out);
+        translateScale(line, out);
+        return;
+    }
+    if (translateFinishLine(texture, body)) return;
+    Colour colour;
+    if (readColour(body, colour)) {
+        texture.plainColour = true;
+        texture.red = colour.red;
+        texture.green = colour.green;
+        texture.blue = colour.blue;
+        texture.alpha = colour.alpha;
+        return;
+    }
+    for (const PatternForm& pattern : patterns) {
+        if (body != pattern.name) continue;
+        appendAll(out, "    pigment { ", pattern.name, "\r\n");
+        texture.pigmentOpen = true;
+        texture.waveModifiers = pattern.modifiers;
+        return;
+    }
+    if (body.starts_with("turbulence")) {
+        appendAll(out, "      ", body.substr(0, body.find_last_not_of(' ') + 1));
+        appendLine(out, texture.waveModifiers);
+        return;
+    }
+    if (body == "color_map {") texture.inColorMap = true;
+    // The gradient's direction and the colour map's opening.
+    out += "      ";
+    appendWithVectors(out, body);
+    out += "\r\n";
+}
+
+void finishTexture(TextureState& texture, std::string& out)
+{
+    if (texture.open) writeHeld(texture, out);
+    texture.open = false;
+}
