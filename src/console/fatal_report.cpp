@@ -2,9 +2,11 @@
 
 #include <ctime>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
+
+namespace vexil {
 
 std::string fatalReportLine(const FatalError& failure)
 {
@@ -56,3 +58,5 @@ void reportFatalError(Console& console, ChannelTable& channels, const FatalError
     // A run ended by a signal was told to go: it waits for no key.
     if (!console.inputRedirected && !console.outputRedirected && !endingSignalNoted()) waitForReturnKey(console);
 }
+
+}  // namespace vexil

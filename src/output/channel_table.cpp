@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "output/file_failure.h"
+
+namespace vexil {
 
 namespace {
 
@@ -148,3 +150,5 @@ bool namesSameFile(const ChannelTable& table, const std::string& first, const st
     if (::stat(first.c_str(), &firstStatus) != 0 || ::stat(second.c_str(), &secondStatus) != 0) return false;
     return identityOf(firstStatus) == identityOf(secondStatus);
 }
+
+}  // namespace vexil

@@ -5,10 +5,12 @@
 #include "boxes/box_array.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
+
+namespace vexil {
 
 namespace {
 
@@ -44,3 +46,5 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
 }
 
 }  // namespace
+
+}  // namespace vexil

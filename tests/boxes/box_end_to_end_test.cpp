@@ -8,6 +8,8 @@
 #include "boxes/box_run.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 // Mode, kind, width, height, depth, radius, across, down, deep, gap,
@@ -91,3 +93,5 @@ TEST(BoxEndToEndFiles, RandomTextureReferencesMatchTheirDeclarations)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -8,6 +8,8 @@
 #include "boxes/box_run.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 namespace {
 
 std::vector<std::string> headerLines(const SceneSettings& settings, const LayoutDimensions& layout)
@@ -125,3 +127,5 @@ INSTANTIATE_TEST_SUITE_P(ByKindAndTextures, BoxDeclarationSection, testing::Valu
     SectionCase{"RF", "Y", true, false, false}));
 
 }  // namespace
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "output/channel_table.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 SceneSettings cubeSettings()
 {
     SceneSettings s;
@@ -41,3 +43,4 @@ BoxRun runBoxArray(SceneSettings settings)
 
 std::vector<std::string> linesOf(const std::string& bytes) { return crLfLines(bytes); }
 
+}  // namespace vexil

@@ -9,6 +9,8 @@
 #include "console/fatal_report.h"
 #include "console/read_answer.h"
 
+namespace vexil {
+
 namespace {
 
 const FatalError diskFull{"Disk full", "1A2B:00C4"};
@@ -95,3 +97,5 @@ TEST(FatalReport, RedirectedBreakHasNoLineEnd)
 }
 
 }  // namespace
+
+}  // namespace vexil

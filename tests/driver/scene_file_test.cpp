@@ -10,6 +10,8 @@
 
 #include "output/channel_table_support.h"
 
+namespace vexil {
+
 namespace {
 
 // The lines of every scene file; `declarations`, `cameraItem` and `include`
@@ -205,3 +207,5 @@ TEST(SceneFile, AnExtentTooLargeForTheCameraIsOverflowAndOpensNothing)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -16,6 +16,8 @@
 #include "output/channel_table_support.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -366,3 +368,5 @@ TEST(MemoryChannels, KeepClosedFilesByNameAndRefuseOneNameTwice)
 }
 
 }  // namespace
+
+}  // namespace vexil

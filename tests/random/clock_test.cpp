@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexil {
+
 namespace {
 
 TEST(ClockSeconds, SecondsSinceMidnightAsTheNearestSingle)
@@ -37,3 +39,5 @@ TEST(LocalTimeOfDay, ReadsAPlausibleTime)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -12,6 +12,8 @@
 #include "textures/texture_draw.h"
 #include "textures/worked_textures.h"
 
+namespace vexil {
+
 namespace {
 
 // A clock that gives the same reading every time and counts how often it was read.
@@ -463,3 +465,5 @@ TEST(TextureFinish, ANegativeDiffuseIsWrittenWithItsSign)
 }
 
 }  // namespace
+
+}  // namespace vexil

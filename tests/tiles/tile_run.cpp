@@ -10,6 +10,8 @@
 #include "support/run_vexil.h"
 #include "tiles/tile_set.h"
 
+namespace vexil {
+
 SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName)
 {
     SceneSettings settings;
@@ -56,3 +58,4 @@ int countRuns(const std::vector<std::string>& lines, const std::vector<std::stri
     return found;
 }
 
+}  // namespace vexil

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "support/run_vexil.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
+
+namespace vexil {
 
 namespace {
 
@@ -79,3 +81,5 @@ TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
 }
 
 }  // namespace
+
+}  // namespace vexil
