@@ -16,7 +16,7 @@ std::string fatalReportLine(const FatalError& failure)
 
 namespace {
 
-void pause(int milliseconds)
+void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
@@ -33,7 +33,7 @@ void waitForReturnKey(Console& console)
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    pause(console.reportPauseMilliseconds);
+    sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
     readTerminalKey(console.keys);
     endLine(screen);

@@ -45,7 +45,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     // banner, so that a failure to write it is reported in place of the banner
     // rather than after it.
     for (int number = 1; number <= 3; ++number)
-        if (channels.open[number]) closeChannel(channels, number);
+        if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
     writeString(console.channel, "Vexil 0.1");
     endLine(console.channel);

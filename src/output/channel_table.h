@@ -29,8 +29,8 @@ struct FileIdentity {
 struct ChannelTable {
     bool inMemory = false;
     std::map<std::string, std::string> memoryFiles;
-    std::array<std::optional<OutputChannel>, 4> open;  // indexed by channel number 1 to 3
-    std::array<FileIdentity, 4> openFiles;             // the file of each open file channel
+    std::array<std::optional<OutputChannel>, 4> openChannels;  // indexed by channel number 1 to 3
+    std::array<FileIdentity, 4> openFiles;                     // the file of each open file channel
 };
 
 ChannelTable memoryChannelTable();

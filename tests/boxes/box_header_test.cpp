@@ -19,9 +19,9 @@ std::vector<std::string> headerLines(const SceneSettings& settings, const Layout
     files.declarationFileName = "wall.dec";
     ChannelTable table = memoryChannelTable();
     writeBoxHeader(table, settings, layout, files);
-    EXPECT_TRUE(table.open[2].has_value()) << "channel 2 is opened with channel 1";
-    EXPECT_EQ(table.open[2]->bytes, "") << "nothing goes to the declarations file yet";
-    return linesOf(table.open[1]->bytes);
+    EXPECT_TRUE(table.openChannels[2].has_value()) << "channel 2 is opened with channel 1";
+    EXPECT_EQ(table.openChannels[2]->bytes, "") << "nothing goes to the declarations file yet";
+    return linesOf(table.openChannels[1]->bytes);
 }
 
 TEST(BoxHeader, CountsAndTotalsInTheComment)

@@ -86,8 +86,8 @@ StepResult runStep(const SceneSettings& settings, const Clock& clock, std::strin
     writeRandomTextures(channels, console, settings, boxHalves(), namesFor(std::move(prefix)), clock);
     StepResult result;
     result.console = console.bytes;
-    result.declarationsStillOpen = channels.open[2].has_value();
-    if (result.declarationsStillOpen) result.lines = crLfLines(channels.open[2]->bytes);
+    result.declarationsStillOpen = channels.openChannels[2].has_value();
+    if (result.declarationsStillOpen) result.lines = crLfLines(channels.openChannels[2]->bytes);
     return result;
 }
 
