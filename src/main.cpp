@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    if (std::optional<int> status = answerCommandLine(argc, argv)) return *status;
-    return runProgram();
+    if (std::optional<int> status = vexil::answerCommandLine(argc, argv)) return *status;
+    return vexil::runProgram();
 }

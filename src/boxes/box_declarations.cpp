@@ -2,6 +2,8 @@
 
 #include "boxes/box_lines.h"
 
+namespace vexil {
+
 namespace {
 
 // "<prefix> a b c > }": the scale of one edge shape.
@@ -55,3 +57,5 @@ void writeBoxDeclarations(ChannelTable& channels, const SceneSettings& settings,
     }
     writeLine(out, "");
 }
+
+}  // namespace vexil

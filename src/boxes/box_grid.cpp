@@ -5,9 +5,11 @@
 #include "boxes/box_kind.h"
 #include "boxes/box_lines.h"
 #include "driver/grid_steps.h"
-#include "output/extended.h"
+#include "base/extended.h"
 #include "output/number_text.h"
 #include "output/text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -121,3 +123,5 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
 
     closeChannel(channels, 1);
 }
+
+}  // namespace vexil

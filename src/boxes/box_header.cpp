@@ -2,6 +2,8 @@
 
 #include "boxes/box_lines.h"
 
+namespace vexil {
+
 void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files)
 {
@@ -36,3 +38,5 @@ void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
     writeLine(out, "");
     writeLine(out, "");
 }
+
+}  // namespace vexil

@@ -2,6 +2,8 @@
 
 #include "output/text.h"
 
+namespace vexil {
+
 BoxShapeKind classifyBoxKind(std::string_view boxKind)
 {
     std::string kind = upperCase(boxKind);
@@ -18,3 +20,5 @@ bool needsEdgeShapes(BoxShapeKind kind)
 {
     return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere;
 }
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 
 #include "driver/scene_settings.h"
 
+namespace vexil {
+
 enum class BoxShapeKind { roundedBox, frame, plainBox, sphere, unrecognised };
 
 // "R" or an empty answer: rounded box; "F" frame; "B" plain box; "Q" sphere;
@@ -19,3 +21,5 @@ bool randomTexturesOn(const SceneSettings& settings);
 // The rounded box, the frame and the unrecognised kind get the edge shapes
 // S1, X1, Y1 and Z1; the plain box and the sphere do not need them.
 bool needsEdgeShapes(BoxShapeKind kind);
+
+}  // namespace vexil

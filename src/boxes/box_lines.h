@@ -6,9 +6,13 @@
 
 #include "output/output_channel.h"
 
+namespace vexil {
+
 // A literal and the line end; an empty literal makes an empty line (CR LF alone).
 inline void writeLine(OutputChannel& out, std::string_view text)
 {
     writeString(out, text);
     endLine(out);
 }
+
+}  // namespace vexil

@@ -2,7 +2,9 @@
 
 #include "boxes/box_lines.h"
 #include "driver/grid_steps.h"
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 namespace {
 
@@ -155,3 +157,5 @@ void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
         break;
     }
 }
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 
 #include "console/number_reading.h"
 
+namespace vexil {
+
 namespace {
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -82,3 +84,5 @@ ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind)
     if (kind == AnswerKind::textAnswer) return convertText(line);
     return convertNumber(line, kind);
 }
+
+}  // namespace vexil

@@ -6,7 +6,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
+
+namespace vexil {
 
 KeyInput scriptedKeys(std::vector<std::string> bursts)
 {
@@ -89,3 +91,5 @@ void discardPendingKeys(KeyInput& input)
     // rest of a script, which is not thrown away.
     if (::isatty(input.descriptor)) ::tcflush(input.descriptor, TCIFLUSH);
 }
+
+}  // namespace vexil

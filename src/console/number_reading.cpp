@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "console/decimal_rounding.h"
+#include "base/decimal_rounding.h"
+
+namespace vexil {
 
 namespace {
 
@@ -211,3 +213,5 @@ Extended nearestExtended(std::string_view digits, std::int64_t exponent)
     for (char digit : digits) digitsValue = digitsValue * 10 + std::uint64_t(digit - '0');
     return extendedFrom(nearestExtendedEncoding(digitsValue, exponent));
 }
+
+}  // namespace vexil

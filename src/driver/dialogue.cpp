@@ -3,6 +3,8 @@
 #include "console/read_answer.h"
 #include "output/text.h"
 
+namespace vexil {
+
 namespace {
 
 std::string askText(Console& console, std::string_view prompt)
@@ -86,3 +88,5 @@ SceneSettings askSettings(Console& console)
         refuseMode(console);
     }
 }
+
+}  // namespace vexil

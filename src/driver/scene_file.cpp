@@ -1,7 +1,9 @@
 #include "driver/scene_file.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
 #include "output/text.h"
+
+namespace vexil {
 
 float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
 {
@@ -78,3 +80,5 @@ void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
     endLine(scene);
     closeChannel(channels, 3);
 }
+
+}  // namespace vexil

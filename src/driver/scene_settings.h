@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vexil {
+
 struct SceneSettings {
     std::string modeChoice;      // "A" box arrays, "B" tiles (compared upper-cased)
     float tileWidth = 0;
@@ -22,3 +24,5 @@ struct SceneSettings {
     std::int16_t countDeep = 0;
     std::string randomTextures;  // "Y" (upper-cased) asks for a texture per box
 };
+
+}  // namespace vexil

@@ -16,6 +16,8 @@
 
 #include "output/output_channel.h"
 
+namespace vexil {
+
 // Which file a name denotes: two spellings of a path, or two links to one
 // file, have the same identity.
 struct FileIdentity {
@@ -27,8 +29,8 @@ struct FileIdentity {
 struct ChannelTable {
     bool inMemory = false;
     std::map<std::string, std::string> memoryFiles;
-    std::array<std::optional<OutputChannel>, 4> open;  // indexed by channel number 1 to 3
-    std::array<FileIdentity, 4> openFiles;             // the file of each open file channel
+    std::array<std::optional<OutputChannel>, 4> openChannels;  // indexed by channel number 1 to 3
+    std::array<FileIdentity, 4> openFiles;                     // the file of each open file channel
 };
 
 ChannelTable memoryChannelTable();
@@ -57,3 +59,5 @@ std::optional<std::string> closeAllChannels(ChannelTable& table);
 // Whether two names denote one file: by identity when both files exist, by
 // their text otherwise (and always by text in memory mode). Opens nothing.
 bool namesSameFile(const ChannelTable& table, const std::string& first, const std::string& second);
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace vexil {
+
 namespace {
 
 constexpr int exactDigits = 16;   // the decimal expansion is first taken to 16 digits
@@ -237,3 +239,5 @@ std::string integerText(std::int64_t value)
     char text[maxIntegerTextLength];
     return std::string(text, formatIntegerText(text, value));
 }
+
+}  // namespace vexil

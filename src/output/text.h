@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 inline constexpr std::size_t maxTextLength = 32767;
 
 // The text without the blanks (byte 32) at its start; tabs stay.
@@ -19,3 +21,5 @@ std::string upperCase(std::string_view text);
 
 // a followed by b; a result longer than maxTextLength is "Illegal function call".
 std::string joinText(std::string_view a, std::string_view b);
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
 
+namespace vexil {
+
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
                          const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
                          ProgressLine& progress)
@@ -29,3 +31,5 @@ void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const S
         reportProgress(progress, texturesDone + 1);
     }
 }
+
+}  // namespace vexil

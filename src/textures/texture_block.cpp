@@ -6,6 +6,8 @@
 #include "output/text.h"
 #include "random/text_to_number.h"
 
+namespace vexil {
+
 namespace {
 
 // The first line of the body of each pattern pick 1 to 16; none for the plain colour.
@@ -136,3 +138,5 @@ void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, con
     else
         writePlainColorBlock(out, draw, step, layout);
 }
+
+}  // namespace vexil

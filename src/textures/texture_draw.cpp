@@ -1,8 +1,10 @@
 #include "textures/texture_draw.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
 #include "output/number_text.h"
 #include "output/text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -87,3 +89,5 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     draw.secondColorText = colorText(draw.secondRed, draw.secondGreen, draw.secondBlue);
     return draw;
 }
+
+}  // namespace vexil

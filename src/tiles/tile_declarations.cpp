@@ -1,5 +1,7 @@
 #include "tiles/tile_declarations.h"
 
+namespace vexil {
+
 void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings,
                            const LayoutDimensions& layout, const OutputFileSet& files)
 {
@@ -49,3 +51,5 @@ void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings
     // The section closes with two empty lines: the one after Grout_Texture and this one.
     writeString(dec, ""); endLine(dec);
 }
+
+}  // namespace vexil

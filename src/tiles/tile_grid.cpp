@@ -2,6 +2,8 @@
 
 #include "driver/grid_steps.h"
 
+namespace vexil {
+
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
@@ -54,3 +56,5 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
     closeChannel(channels, 1);
     closeChannel(channels, 2);
 }
+
+}  // namespace vexil

@@ -1,6 +1,8 @@
 #include "tiles/tile_header.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files)
@@ -18,3 +20,5 @@ void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
     writeString(inc, ""); endLine(inc);
     writeString(inc, ""); endLine(inc);
 }
+
+}  // namespace vexil

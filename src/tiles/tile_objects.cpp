@@ -4,6 +4,8 @@
 
 #include "driver/grid_steps.h"
 
+namespace vexil {
+
 namespace {
 
 struct TileVariant {
@@ -53,3 +55,5 @@ void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
         writeString(dec, ""); endLine(dec);
     }
 }
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include "boxes/box_sides_golden.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 // Mode, kind, width, height, depth, radius, across, down, deep, gap,
@@ -94,3 +96,5 @@ TEST(BoxEndToEndFiles, RandomTextureReferencesMatchTheirDeclarations)
 }
 
 }  // namespace
+
+}  // namespace vexil

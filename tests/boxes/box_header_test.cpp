@@ -8,6 +8,8 @@
 #include "boxes/box_run.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 namespace {
 
 // Writes the header and gives channel 1's lines; callers wrap it in
@@ -19,10 +21,10 @@ void writeHeader(const SceneSettings& settings, const LayoutDimensions& layout, 
     files.declarationFileName = "wall.dec";
     ChannelTable table = memoryChannelTable();
     writeBoxHeader(table, settings, layout, files);
-    ASSERT_TRUE(table.open[1].has_value()) << "channel 1 holds the header";
-    ASSERT_TRUE(table.open[2].has_value()) << "channel 2 is opened with channel 1";
-    EXPECT_EQ(table.open[2]->bytes, "") << "nothing goes to the declarations file yet";
-    lines = linesOf(table.open[1]->bytes);
+    ASSERT_TRUE(table.openChannels[1].has_value()) << "channel 1 holds the header";
+    ASSERT_TRUE(table.openChannels[2].has_value()) << "channel 2 is opened with channel 1";
+    EXPECT_EQ(table.openChannels[2]->bytes, "") << "nothing goes to the declarations file yet";
+    lines = linesOf(table.openChannels[1]->bytes);
 }
 
 TEST(BoxHeader, CountsAndTotalsInTheComment)
@@ -131,3 +133,5 @@ INSTANTIATE_TEST_SUITE_P(ByKindAndTextures, BoxDeclarationSection, testing::Valu
     SectionCase{"RF", "Y", true, false, false}));
 
 }  // namespace
+
+}  // namespace vexil

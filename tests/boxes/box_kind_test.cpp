@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexil {
+
 namespace {
 
 TEST(BoxKind, ClassifiesTheUpperCasedAnswerAsAWholeText)
@@ -38,3 +40,5 @@ TEST(BoxKind, RandomTexturesOnlyForTheLetterY)
 }
 
 }  // namespace
+
+}  // namespace vexil

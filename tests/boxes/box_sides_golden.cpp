@@ -1,5 +1,7 @@
 #include "boxes/box_sides_golden.h"
 
+namespace vexil {
+
 const std::vector<std::string> sidesIncludeLines = {
     "/*           - Boxes generated with Vexil 0.1 -",
     "           3 Box(es) across  1 Box(es) down 2 Arrays deep",
@@ -379,3 +381,5 @@ const std::vector<std::string> crateGridIncludeLines = {
     "translate <-1.3 -2.3 -1.65 >",
     "}",
 };
+
+}  // namespace vexil

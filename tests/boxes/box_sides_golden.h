@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 // 3 across, 1 down, 2 deep, fixed textures, file name "sides": the include
 // file, the same for every kind of box. A layer holds an odd number of
 // boxes, so the second layer starts with B2.
@@ -33,3 +35,5 @@ extern const std::vector<std::string> sidesSphereDeclarationLines;
 // checkerboard that carries on into the second layer, and the texture
 // numbers run from 1 to 18. Totals 3.6, 6.6 and 6.3.
 extern const std::vector<std::string> crateGridIncludeLines;
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include "boxes/box_run.h"
 #include "boxes/box_sides_golden.h"
 
+namespace vexil {
+
 namespace {
 
 // Mode, kind, width, height, depth, radius, across, down, deep, gap, random
@@ -68,3 +70,5 @@ TEST(BoxSidesGrid, CheckerboardAndTextureNumbersRunOnIntoTheNextLayer)
 }
 
 }  // namespace
+
+}  // namespace vexil

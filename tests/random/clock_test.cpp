@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 namespace {
 
 TEST(ClockSeconds, SecondsSinceMidnightAsTheNearestSingle)
@@ -114,3 +116,5 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -12,6 +12,8 @@
 #include "textures/texture_draw.h"
 #include "textures/worked_textures.h"
 
+namespace vexil {
+
 namespace {
 
 // A clock that gives the same reading every time and counts how often it was read.
@@ -85,8 +87,8 @@ StepResult runStep(const SceneSettings& settings, const Clock& clock, std::strin
     writeRandomTextures(channels, console, settings, layout, namesFor(std::move(prefix)), clock);
     StepResult result;
     result.console = console.bytes;
-    result.declarationsStillOpen = channels.open[2].has_value();
-    if (result.declarationsStillOpen) result.lines = crLfLines(channels.open[2]->bytes);
+    result.declarationsStillOpen = channels.openChannels[2].has_value();
+    if (result.declarationsStillOpen) result.lines = crLfLines(channels.openChannels[2]->bytes);
     return result;
 }
 
@@ -497,3 +499,5 @@ TEST(TextureFinish, ANegativeDiffuseIsWrittenWithItsSign)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -8,6 +8,8 @@
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 TEST(TextureCountAtATerminal, ShownAfterTheAnswersAndClearedAtTheEnd)
@@ -41,3 +43,5 @@ TEST(TextureCountAtATerminal, ShownAfterTheAnswersAndClearedAtTheEnd)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 
 #include "tiles/tile_run.h"
 
+namespace vexil {
+
 namespace {
 
 // No row: the outer composite is followed directly by the grout slab, whose
@@ -113,3 +115,5 @@ TEST(TileGrid, BoundingBoxesAndCentres)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -1,9 +1,11 @@
-#include "output/portable_extended.h"
+#include "base/portable_extended.h"
 
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <utility>
+
+namespace vexil {
 
 namespace {
 
@@ -422,3 +424,5 @@ PortableExtended floor(PortableExtended value)
     if (parts.negative && hasFraction) whole += Wide(std::uint64_t{1} << fractionBits) << 63;
     return rounded({parts.negative, parts.exponent + 1, whole});
 }
+
+}  // namespace vexil

@@ -1,4 +1,4 @@
-#include "console/decimal_rounding.h"
+#include "base/decimal_rounding.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace vexil {
 
 namespace {
 
@@ -266,3 +268,5 @@ ExtendedEncoding nearestExtendedEncoding(std::uint64_t digitsValue, std::int64_t
     if (power >= 0) return nearestWithPositiveExponent(digitsValue, power);
     return nearestWithNegativeExponent(digitsValue, -power);
 }
+
+}  // namespace vexil
