@@ -1,7 +1,6 @@
 #include "driver/dialogue.h"
 
 #include "console/read_answer.h"
-#include "output/text.h"
 
 namespace vexil {
 
@@ -76,12 +75,11 @@ SceneSettings askSettings(Console& console)
         settings.modeChoice =
             readAnswer(console, "Choose: (A)Box Array  or  (B)Tiles ", true, AnswerKind::textAnswer).text;
         clearScreen(console);
-        std::string mode = upperCase(settings.modeChoice);
-        if (mode == "B") {
+        if (tilesChosen(settings)) {
             askTileQuestions(console, settings);
             return settings;
         }
-        if (mode == "A") {
+        if (boxArraysChosen(settings)) {
             askBoxQuestions(console, settings);
             return settings;
         }

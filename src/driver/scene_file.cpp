@@ -7,7 +7,7 @@ namespace vexil {
 
 float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
 {
-    bool boxes = upperCase(settings.modeChoice) == "A";
+    bool boxes = boxArraysChosen(settings);
     float x = boxes ? layout.boxTotalX : layout.tileTotalX;
     float y = boxes ? layout.boxTotalY : layout.tileTotalY;
     // Three separate tests, as the choice is defined: with equal totals the
