@@ -1,6 +1,7 @@
 #include "driver/dialogue.h"
 
 #include "console/read_answer.h"
+#include "output/line_writer.h"
 
 namespace vexil {
 
@@ -55,12 +56,9 @@ void askBoxQuestions(Console& console, SceneSettings& settings)
 // before the dialogue starts again.
 void refuseMode(Console& console)
 {
-    writeString(console.channel, "Enter either an A or a B");
-    endLine(console.channel);
-    writeString(console.channel, "");
-    endLine(console.channel);
-    writeString(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
-    endLine(console.channel);
+    writeLine(console.channel, "Enter either an A or a B");
+    writeLine(console.channel, "");
+    writeLine(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
     while (pollKey(console, waitForever).empty()) {
     }
 }

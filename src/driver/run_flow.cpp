@@ -10,6 +10,7 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
+#include "output/line_writer.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
 
@@ -45,8 +46,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     for (int number = 1; number <= 3; ++number)
         if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
-    writeString(console.channel, "Vexil 0.1");
-    endLine(console.channel);
+    writeLine(console.channel, "Vexil 0.1");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "output/line_writer.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
 
@@ -16,8 +17,7 @@ void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const S
     // The box grid numbers its cells with a 64-bit counter; counting the
     // textures the same way keeps cell k and texture k together for any grid.
     const std::int64_t count = textureCount(settings);
-    writeInteger(console, count);
-    endLine(console);
+    writeLine(console, count);
     if (count <= 0) return;  // a zero or negative product writes no texture
 
     OutputChannel& declarations = channel(channels, 2);
