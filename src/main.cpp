@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    ProcessArguments arguments = answerCommandLine(argc, argv);
+    vexil::ProcessArguments arguments = vexil::answerCommandLine(argc, argv);
     if (arguments.exitStatus) return *arguments.exitStatus;
-    return runProgram(arguments.language);
+    return vexil::runProgram(arguments.language);
 }

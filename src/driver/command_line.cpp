@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace vexil {
+
 namespace {
 
 constexpr std::string_view usageLine = "Usage: vexil [--language=VERSION] [--help | --version]";
@@ -114,3 +116,5 @@ ProcessArguments answerCommandLine(int argc, char** argv)
     }
     return {reply.exitStatus, choice.language};
 }
+
+}  // namespace vexil

@@ -10,6 +10,8 @@
 
 #include "language/scene_language.h"
 
+namespace vexil {
+
 // What the arguments ask for, when it is not the interactive run.
 struct CommandLineReply {
     int exitStatus = 0;
@@ -40,3 +42,5 @@ struct ProcessArguments {
     SceneLanguage language = SceneLanguage::version1;
 };
 ProcessArguments answerCommandLine(int argc, char** argv);
+
+}  // namespace vexil

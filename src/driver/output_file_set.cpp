@@ -1,7 +1,9 @@
 #include "driver/output_file_set.h"
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "output/text.h"
+
+namespace vexil {
 
 OutputFileSet buildOutputFileSet(SceneSettings& settings)
 {
@@ -39,3 +41,5 @@ void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& fil
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
         raiseFatal("File already open");
 }
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "driver/scene_settings.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 struct OutputFileSet {
     std::string includeFileName;      // channel 1: header and arrangement
     std::string declarationFileName;  // channel 2: shapes, textures, objects
@@ -24,3 +26,5 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings);
 // and would replace what it includes, so this is decided before any file is
 // opened and nothing is emptied.
 void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files);
+
+}  // namespace vexil

@@ -5,15 +5,17 @@
 
 #include "boxes/box_array.h"
 #include "console/fatal_report.h"
-#include "console/progress.h"
+#include "output/progress.h"
 #include "driver/dialogue.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
 #include "language/language_stage.h"
-#include "output/text.h"
+#include "output/line_writer.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
+
+namespace vexil {
 
 void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, SceneLanguage language)
 {
@@ -22,26 +24,26 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, 
     refuseSceneFileClash(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
-    const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
-    std::string mode = upperCase(settings.modeChoice);
     // The generators write version 1; in 3.7 every file's text passes through
     // the stage that writes the current language, told the grid's counts.
+    const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
     if (language == SceneLanguage::version37) {
-        const GridOutline outline{mode == "B", across, down, deep};
+        const GridOutline outline{tilesChosen(settings), across, down, deep};
         channels.stageFor = [outline](int number) { return currentLanguageStage(number, outline); };
     }
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
-    if (mode == "B") {
-        ProgressLine progress(console, "Tiles written", across * down);
+    OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
+    if (tilesChosen(settings)) {
+        ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
-    } else if (mode == "A") {
-        ProgressLine progress(console, "Boxes written", across * down * deep);
+    } else if (boxArraysChosen(settings)) {
+        ProgressLine progress(screen, "Boxes written", across * down * deep);
         writeBoxArray(channels, settings, layout, files, progress);
     }
-    if (upperCase(settings.randomTextures) == "Y") {
-        ProgressLine progress(console, "Textures written", down * across * deep);
+    if (randomTexturesOn(settings)) {
+        ProgressLine progress(screen, "Textures written", textureCount(settings));
         writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
     }
     writeSceneFile(channels, settings, layout, files);
@@ -50,10 +52,9 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, 
     // banner, so that a failure to write it is reported in place of the banner
     // rather than after it.
     for (int number = 1; number <= 3; ++number)
-        if (channels.open[number]) closeChannel(channels, number);
+        if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
-    writeString(console.channel, "Vexil 0.1");
-    endLine(console.channel);
+    writeLine(console.channel, "Vexil 0.1");
 }
 
 namespace {
@@ -87,3 +88,5 @@ int runProgram(SceneLanguage language)
     flushChannel(console.channel);
     return 0;
 }
+
+}  // namespace vexil

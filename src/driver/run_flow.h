@@ -6,6 +6,8 @@
 #include "output/channel_table.h"
 #include "random/clock.h"
 
+namespace vexil {
+
 // The whole run: the dialogue, the names, the sizes, the generator of the
 // chosen mode, the random textures when asked for, the scene file and the
 // banner. The files are written in `language`.
@@ -15,3 +17,5 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
 // runGenerator on the process's console and files, with every failure
 // reported at this one place. Returns the exit status, which is always 0.
 int runProgram(SceneLanguage language = SceneLanguage::version1);
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "language/number_texts.h"
 #include "language/unit_shapes.h"
 
+namespace vexil {
+
 namespace {
 
 constexpr std::array<std::string_view, 6> edgeShapes = {"S1", "R1", "U1", "X1", "Y1", "Z1"};
@@ -189,3 +191,5 @@ void finishDeclarations(DeclarationState& state, std::string& out)
     if (state.holdingUnion) writeHeldUnion(state, out);
     finishTexture(state.texture, out);
 }
+
+}  // namespace vexil

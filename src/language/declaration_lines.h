@@ -22,6 +22,8 @@
 
 #include "language/texture_lines.h"
 
+namespace vexil {
+
 struct DeclarationState {
     std::uint8_t shapesLeftOut = 0;  // one bit for each edge shape, in the order S1 R1 U1 X1 Y1 Z1
     bool inBounds = false;           // within a bounded_by block
@@ -36,3 +38,5 @@ void translateDeclarationLine(DeclarationState& state, std::string_view line, st
 
 // Writes what the state still holds; for a file cut short.
 void finishDeclarations(DeclarationState& state, std::string& out);
+
+}  // namespace vexil

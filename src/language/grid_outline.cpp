@@ -1,5 +1,7 @@
 #include "language/grid_outline.h"
 
+namespace vexil {
+
 std::int64_t unionMembers(const GridOutline& outline, GridUnion level)
 {
     const std::int64_t across = outline.across > 0 ? outline.across : 0;
@@ -12,3 +14,5 @@ std::int64_t unionMembers(const GridOutline& outline, GridUnion level)
     }
     return 0;
 }
+
+}  // namespace vexil

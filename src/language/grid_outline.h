@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace vexil {
+
 struct GridOutline {
     bool tiles = false;  // the tile grid; otherwise the box grid
     std::int64_t across = 0, down = 0, deep = 0;
@@ -19,3 +21,5 @@ enum class GridUnion { grid, layer, row };
 // row or layer without members is left out of the union around it; the tile
 // grid holds its grout slab besides the rows.
 std::int64_t unionMembers(const GridOutline& outline, GridUnion level);
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "language/number_texts.h"
 #include "language/unit_shapes.h"
 
+namespace vexil {
+
 namespace {
 
 // An opening line of a grid union, the line that closes it, and what it
@@ -175,3 +177,5 @@ void translateIncludeLine(IncludeState& state, const GridOutline& outline, std::
     }
     appendLine(out, line);
 }
+
+}  // namespace vexil

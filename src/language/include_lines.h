@@ -19,6 +19,8 @@
 
 #include "language/grid_outline.h"
 
+namespace vexil {
+
 struct IncludeState {
     bool inHeader = true;
     bool inBounds = false;         // within a bounded_by block
@@ -34,3 +36,5 @@ inline constexpr std::string_view languageComment = "           Scene language: 
 
 // An object that draws nothing: two half-spaces that do not meet.
 inline constexpr std::string_view emptyObject = "intersection { plane { x, -1 } plane { -x, -1 } }";
+
+}  // namespace vexil

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace vexil {
+
 namespace {
 
 void translateLine(LanguageStage& stage, std::string_view line, std::string& out)
@@ -63,3 +65,5 @@ ChannelStage currentLanguageStage(int channelNumber, const GridOutline& outline)
         [stage](std::string& out) { finishText(*stage, out); },
     };
 }
+
+}  // namespace vexil

@@ -15,6 +15,8 @@
 #include "language/scene_lines.h"
 #include "output/output_channel.h"
 
+namespace vexil {
+
 struct LanguageStage {
     int channelNumber = 0;     // 1 include file, 2 declarations, 3 scene file
     GridOutline outline;
@@ -34,3 +36,5 @@ void finishText(LanguageStage& stage, std::string& out);
 
 // The channel stage of a stage made for channel `channelNumber`.
 ChannelStage currentLanguageStage(int channelNumber, const GridOutline& outline);
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 
 #include "output/number_text.h"
 
+namespace vexil {
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -165,3 +167,5 @@ void appendLine(std::string& out, std::string_view line)
     out += line;
     out += "\r\n";
 }
+
+}  // namespace vexil

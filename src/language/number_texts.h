@@ -12,8 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "output/extended.h"
+#include "base/extended.h"
 #include "output/number_text.h"
+
+namespace vexil {
 
 // The number texts of a vector, without blanks. Version-1 vectors hold three
 // numbers; four leave room for a colour with a filter.
@@ -96,3 +98,5 @@ void appendAll(std::string& out, const Texts&... texts)
 {
     (out.append(std::string_view(texts)), ...);
 }
+
+}  // namespace vexil

@@ -6,8 +6,12 @@
 #include <optional>
 #include <string_view>
 
+namespace vexil {
+
 enum class SceneLanguage { version1, version37 };
 
 // The language that the option value names: "1.0" or "3.7"; nothing for any
 // other text.
 std::optional<SceneLanguage> sceneLanguageNamed(std::string_view name);
+
+}  // namespace vexil

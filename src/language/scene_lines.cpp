@@ -3,6 +3,8 @@
 #include "language/number_texts.h"
 #include "language/texture_lines.h"
 
+namespace vexil {
+
 void translateSceneLine(SceneState& state, std::string_view line, std::string& out)
 {
     if (!state.started) {
@@ -31,3 +33,5 @@ void translateSceneLine(SceneState& state, std::string_view line, std::string& o
     appendWithColours(out, line);
     out += "\r\n";
 }
+
+}  // namespace vexil

@@ -16,9 +16,13 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 struct SceneState {
     bool started = false;  // the version directive is written
 };
 
 // Appends the current-language form of one line (given without its line end).
 void translateSceneLine(SceneState& state, std::string_view line, std::string& out);
+
+}  // namespace vexil

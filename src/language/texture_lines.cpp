@@ -1,7 +1,9 @@
 #include "language/texture_lines.h"
 
 #include "language/number_texts.h"
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 namespace {
 
@@ -225,3 +227,5 @@ void finishTexture(TextureState& texture, std::string& out)
     if (texture.open) writeHeld(texture, out);
     texture.open = false;
 }
+
+}  // namespace vexil

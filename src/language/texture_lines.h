@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 struct TextureState {
     bool open = false;             // between the texture's opening and its closing line
     std::string_view closer;       // "}" of a fixed texture, "    }" of a random one
@@ -55,3 +57,5 @@ void finishTexture(TextureState& texture, std::string& out);
 // "color red X green Y blue Z" in `line` written as "color rgb <X, Y, Z>",
 // every vector with commas; the rest copied.
 void appendWithColours(std::string& out, std::string_view line);
+
+}  // namespace vexil

@@ -1,5 +1,7 @@
 #include "language/unit_shapes.h"
 
+namespace vexil {
+
 namespace {
 
 struct UnitShape {
@@ -47,3 +49,5 @@ bool appendUnitShape(std::string& out, std::string_view shape, const NumberTexts
     }
     return false;
 }
+
+}  // namespace vexil

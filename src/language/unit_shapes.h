@@ -18,6 +18,8 @@
 
 #include "language/number_texts.h"
 
+namespace vexil {
+
 // Appends the primitive for `shape` scaled by `scale`, without the closing
 // brace, which the caller writes after any further modifiers. False, with
 // nothing appended, when the shape is left out for a size of 0, or is no
@@ -26,3 +28,5 @@ bool appendUnitShape(std::string& out, std::string_view shape, const NumberTexts
 
 // Whether any of the numbers is 0.
 bool hasZero(const NumberTexts& numbers);
+
+}  // namespace vexil

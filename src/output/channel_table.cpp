@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "output/file_failure.h"
+
+namespace vexil {
 
 namespace {
 
@@ -20,20 +22,20 @@ FileIdentity identityOf(const struct stat& status)
 bool heldByOtherChannel(const ChannelTable& table, int number, const FileIdentity& file)
 {
     for (int other = 1; other <= 3; ++other)
-        if (other != number && table.open[other] && table.openFiles[other] == file) return true;
+        if (other != number && table.openChannels[other] && table.openFiles[other] == file) return true;
     return false;
 }
 
 void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
                        std::source_location where)
 {
-    for (auto& other : table.open)
+    for (auto& other : table.openChannels)
         if (other && other->name == fileName) raiseFatal("File already open", where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
     if (table.stageFor) opened.stage = table.stageFor(number);
     table.memoryFiles[fileName].clear();
-    table.open[number] = std::move(opened);
+    table.openChannels[number] = std::move(opened);
 }
 
 // Opens without emptying: whether another channel holds the file is known
@@ -69,7 +71,7 @@ ChannelTable memoryChannelTable()
 void openChannel(ChannelTable& table, int number, const std::string& fileName, std::source_location where)
 {
     if (number < 1 || number > 3) raiseFatal("Bad file name or number", where);
-    if (table.open[number]) raiseFatal("File already open", where);
+    if (table.openChannels[number]) raiseFatal("File already open", where);
     if (table.inMemory) {
         openMemoryChannel(table, number, fileName, where);
         return;
@@ -87,15 +89,15 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
     if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0)
         abandonOpening(descriptor, openFailureMessage(errno), where);
 
-    table.open[number] = fileChannel(number, descriptor, fileName);
-    if (table.stageFor) table.open[number]->stage = table.stageFor(number);
+    table.openChannels[number] = fileChannel(number, descriptor, fileName);
+    if (table.stageFor) table.openChannels[number]->stage = table.stageFor(number);
     table.openFiles[number] = file;
 }
 
 OutputChannel& channel(ChannelTable& table, int number, std::source_location where)
 {
-    if (number < 1 || number > 3 || !table.open[number]) raiseFatal("Bad file name or number", where);
-    return *table.open[number];
+    if (number < 1 || number > 3 || !table.openChannels[number]) raiseFatal("Bad file name or number", where);
+    return *table.openChannels[number];
 }
 
 void closeChannel(ChannelTable& table, int number, std::source_location where)
@@ -108,7 +110,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
         }
         finishStage(closing);
         table.memoryFiles[closing.name] = std::move(closing.bytes);
-        table.open[number].reset();
+        table.openChannels[number].reset();
         return;
     }
 
@@ -121,7 +123,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     }
     // A write that failed has closed the file already (raiseWriteFailure).
     int descriptor = closing.descriptor;
-    table.open[number].reset();
+    table.openChannels[number].reset();
     table.openFiles[number] = {};
     // Some file systems report a full disk or a lost device only here.
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
@@ -136,7 +138,7 @@ std::optional<std::string> closeAllChannels(ChannelTable& table)
 {
     std::optional<std::string> firstFailure;
     for (int number = 1; number <= 3; ++number) {
-        if (!table.open[number]) continue;
+        if (!table.openChannels[number]) continue;
         try {
             closeChannel(table, number);
         } catch (const FatalError& failure) {
@@ -156,3 +158,5 @@ bool namesSameFile(const ChannelTable& table, const std::string& first, const st
     if (::stat(first.c_str(), &firstStatus) != 0 || ::stat(second.c_str(), &secondStatus) != 0) return false;
     return identityOf(firstStatus) == identityOf(secondStatus);
 }
+
+}  // namespace vexil

@@ -17,6 +17,8 @@
 
 #include "output/output_channel.h"
 
+namespace vexil {
+
 // Which file a name denotes: two spellings of a path, or two links to one
 // file, have the same identity.
 struct FileIdentity {
@@ -28,8 +30,8 @@ struct FileIdentity {
 struct ChannelTable {
     bool inMemory = false;
     std::map<std::string, std::string> memoryFiles;
-    std::array<std::optional<OutputChannel>, 4> open;  // indexed by channel number 1 to 3
-    std::array<FileIdentity, 4> openFiles;             // the file of each open file channel
+    std::array<std::optional<OutputChannel>, 4> openChannels;  // indexed by channel number 1 to 3
+    std::array<FileIdentity, 4> openFiles;                     // the file of each open file channel
     // The stage that the bytes of channel `number` pass through on their way
     // to its file, given to each channel as it is opened; unset, none.
     std::function<ChannelStage(int number)> stageFor;
@@ -61,3 +63,5 @@ std::optional<std::string> closeAllChannels(ChannelTable& table);
 // Whether two names denote one file: by identity when both files exist, by
 // their text otherwise (and always by text in memory mode). Opens nothing.
 bool namesSameFile(const ChannelTable& table, const std::string& first, const std::string& second);
+
+}  // namespace vexil

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 #include "output/file_failure.h"
 #include "output/number_text.h"
+
+namespace vexil {
 
 OutputChannel memoryChannel(int number)
 {
@@ -173,3 +175,5 @@ void finishStage(OutputChannel& channel)
     channel.stage.finish(channel.staged);
     writeStaged(channel, channel.staged);
 }
+
+}  // namespace vexil

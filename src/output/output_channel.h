@@ -22,6 +22,8 @@
 
 #include "output/number_text.h"
 
+namespace vexil {
+
 enum class ChannelTarget { memory, file, console };
 
 // The text of a number item written lately, kept by the bits of its value.
@@ -97,3 +99,5 @@ void flushChannel(OutputChannel& channel);
 // At the close of a file or memory channel: hands what its stage still holds
 // to the file (a memory channel keeps it in `bytes`). Nothing without a stage.
 void finishStage(OutputChannel& channel);
+
+}  // namespace vexil

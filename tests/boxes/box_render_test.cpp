@@ -7,6 +7,8 @@
 #include "support/run_vexil.h"
 #include "support/ray_tracer.h"
 
+namespace vexil {
+
 namespace {
 
 struct VariantColours {
@@ -65,3 +67,5 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
 INSTANTIATE_TEST_SUITE_P(EveryKind, BoxRender, testing::Values("R", "F", "B", "Q"));
 
 }  // namespace
+
+}  // namespace vexil

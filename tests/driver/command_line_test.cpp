@@ -9,6 +9,8 @@
 #include "support/run_vexil.h"
 #include "support/run_with_arguments.h"
 
+namespace vexil {
+
 namespace {
 
 std::vector<std::string> textLines(const std::string& text)
@@ -31,7 +33,7 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
     ASSERT_FALSE(run.standardOutput.empty());
-    EXPECT_EQ(textLines(run.standardOutput).front(), "Usage: vexil [--help | --version]");
+    EXPECT_EQ(textLines(run.standardOutput).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
     for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
                              "povray +MV1.0", "--version", "Report bugs to: "})
         EXPECT_NE(run.standardOutput.find(part), std::string::npos) << part;
@@ -86,7 +88,7 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         std::vector<std::string> arguments;
         std::string message;
     };
-    const std::string usage = "; Usage: vexil [--help | --version]\n";
+    const std::string usage = "; Usage: vexil [--language=VERSION] [--help | --version]\n";
     const Case cases[] = {
         {{"--frob"}, "vexil: unrecognized option '--frob'" + usage},
         {{"--helpme"}, "vexil: unrecognized option '--helpme'" + usage},
@@ -142,3 +144,5 @@ TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)
 }
 
 }  // namespace
+
+}  // namespace vexil

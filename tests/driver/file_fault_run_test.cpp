@@ -17,6 +17,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
 }
 
 }  // namespace
+
+}  // namespace vexil

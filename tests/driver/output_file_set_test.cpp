@@ -6,6 +6,8 @@
 
 #include "output/channel_table_support.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(SceneFileClash, DistinctFilesPass)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -16,6 +16,8 @@
 #include "output/channel_table_support.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(ChannelFiles, ClosingWritesEveryLineAcrossManyBufferFills)
         expected += text + "\r\n";
     }
     closeChannel(table, 1);
-    EXPECT_FALSE(table.open[1]);
+    EXPECT_FALSE(table.openChannels[1]);
     EXPECT_EQ(readFile("big.inc"), expected);
 }
 
@@ -64,7 +66,7 @@ TEST_F(ChannelFiles, DeclarationsNamedLikeTheIncludeFileIsAlreadyOpen)
     openChannel(table, 1, files.includeFileName);
     FatalError failure = failureOf([&] { openChannel(table, 2, files.declarationFileName); });
     EXPECT_EQ(failure.message, "File already open");
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     EXPECT_FALSE(closeAllChannels(table));
     EXPECT_EQ(readFile("x.dec"), "");
 }
@@ -91,7 +93,7 @@ TEST_F(ChannelFiles, AnotherNameOfAnOpenFileIsRefusedWithoutEmptyingIt)
         fs::create_directory_symlink("sub", "link-dir");
 
         EXPECT_EQ(failureOf([&] { openChannel(table, 2, other); }).message, "File already open");
-        EXPECT_FALSE(table.open[2]);
+        EXPECT_FALSE(table.openChannels[2]);
         EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
         writeLine(table, 1, "written after");
         closeChannel(table, 1);
@@ -151,7 +153,7 @@ TEST_F(ChannelFiles, RefusedNamesEndWithTheirMessageAndKeepEarlierFiles)
         closeChannel(table, 1);
         FatalError failure = failureOf([&] { openChannel(table, 2, refusal.name); });
         EXPECT_EQ(failure.message, refusal.message);
-        EXPECT_FALSE(table.open[2]);
+        EXPECT_FALSE(table.openChannels[2]);
         EXPECT_FALSE(closeAllChannels(table));
         EXPECT_EQ(readFile("before.inc"), "written before\r\n");
     }
@@ -247,7 +249,7 @@ TEST_F(ChannelFiles, AFullDiskEndsWithDiskFullAtTheClose)
     openChannel(table, 2, "full.dec");
     writeLine(table, 2, "never lands");
     EXPECT_EQ(failureOf([&] { closeChannel(table, 2); }).message, "Disk full");
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
 
@@ -319,7 +321,7 @@ TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
         ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe)));
         EXPECT_EQ(failureOf([&] { openChannel(table, 2, "new.dec"); }).message, "Too many files");
     }
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     closeChannel(table, 1);
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
@@ -359,10 +361,12 @@ TEST(MemoryChannels, KeepClosedFilesByNameAndRefuseOneNameTwice)
     ChannelTable table = memoryChannelTable();
     openChannel(table, 1, "floor.inc");
     writeLine(table, 1, "first");
-    EXPECT_EQ(table.open[1]->bytes, "first\r\n");
+    EXPECT_EQ(table.openChannels[1]->bytes, "first\r\n");
     EXPECT_EQ(failureOf([&] { openChannel(table, 2, "floor.inc"); }).message, "File already open");
     closeChannel(table, 1);
     EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
 }
 
 }  // namespace
+
+}  // namespace vexil

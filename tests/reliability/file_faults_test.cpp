@@ -16,6 +16,8 @@
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(BrokenConsole, AReportWithoutAScreenStaysOutOfTheFiles)
 }
 
 }  // namespace
+
+}  // namespace vexil

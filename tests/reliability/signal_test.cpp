@@ -16,6 +16,8 @@
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -206,3 +208,5 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
 INSTANTIATE_TEST_SUITE_P(EverySignal, SignalRun, testing::ValuesIn(endings), testName);
 
 }  // namespace
+
+}  // namespace vexil

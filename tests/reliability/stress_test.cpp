@@ -26,6 +26,8 @@
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
 }
 
 }  // namespace
+
+}  // namespace vexil

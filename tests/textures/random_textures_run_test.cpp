@@ -16,6 +16,8 @@
 #include "textures/worked_textures.h"
 #include "textures/texture_draw.h"
 
+namespace vexil {
+
 namespace {
 
 const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
@@ -137,3 +139,5 @@ TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "support/run_vexil.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
+
+namespace vexil {
 
 namespace {
 
@@ -40,10 +42,10 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "File already open");
     }
-    ASSERT_TRUE(table.open[1].has_value());
-    EXPECT_EQ(table.open[1]->name, "tiles.dec");
-    EXPECT_EQ(table.open[1]->bytes, "");
-    EXPECT_FALSE(table.open[2].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
+    EXPECT_EQ(table.openChannels[1]->bytes, "");
+    EXPECT_FALSE(table.openChannels[2].has_value());
 }
 
 // Channel 1 is closed before channel 2: when the include file cannot be
@@ -68,8 +70,8 @@ TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "Disk full");
     }
-    EXPECT_FALSE(table.open[1].has_value());
-    ASSERT_TRUE(table.open[2].has_value());
+    EXPECT_FALSE(table.openChannels[1].has_value());
+    ASSERT_TRUE(table.openChannels[2].has_value());
     EXPECT_EQ(closeAllChannels(table), std::nullopt);
 
     std::vector<std::string> declarations = typicalFloorDeclarationLines();
@@ -79,3 +81,5 @@ TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include "support/ray_tracer.h"
 #include "tiles/typical_floor.h"
 
+namespace vexil {
+
 namespace {
 
 VexilRun runTypicalFloor(const std::string& label)
@@ -75,3 +77,5 @@ TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 }
 
 }  // namespace
+
+}  // namespace vexil

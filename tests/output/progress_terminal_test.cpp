@@ -11,6 +11,8 @@
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 const std::filesystem::path fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
@@ -40,3 +42,5 @@ TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
 }
 
 }  // namespace
+
+}  // namespace vexil
