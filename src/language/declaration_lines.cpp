@@ -51,16 +51,20 @@ void translateShapeDeclaration(DeclarationState& state, std::string_view line, s
         return;
     }
     const std::string_view name = line.substr(declare.size(), equals - declare.size());
-    out += line.substr(0, equals + 3);
-    if (appendUnitShape(out, shape, scale)) {
-        appendLine(out, " }");
+    if (hasZero(scale)) {
+        // Its uses in the variants are left out with it.
+        state.shapesLeftOut |= edgeShapeBit(name);
+        appendAll(out, "// ", name, " is left out: it has a size of 0\r\n");
         return;
     }
-    out.resize(out.size() - (equals + 3));
-    state.shapesLeftOut |= edgeShapeBit(name);
-    out += "// ";
-    out += name;
-    appendLine(out, " is left out: it has a size of 0");
+    const std::size_t before = out.size();
+    out += line.substr(0, equals + 3);
+    if (!appendUnitShape(out, shape, scale)) {
+        out.resize(before);
+        appendLine(out, line);
+        return;
+    }
+    appendLine(out, " }");
 }
 
 // A member of a variant's union: a body box, or a corner or edge shape put in place.
@@ -110,7 +114,7 @@ void writeHeldUnion(DeclarationState& state, std::string& out)
         appendLine(out, "  union {");
     } else {
         appendLine(out, "  object {");
-        if (state.heldMembers == 0) (out += "    ") += emptyObject, out += "\r\n";
+        if (state.heldMembers == 0) appendAll(out, "    ", emptyObject, "\r\n");
     }
     out += state.held;
     state.held.clear();
@@ -129,6 +133,7 @@ void translateVariantShape(std::string_view line, std::string& out)
         return;
     }
     out += line.substr(0, line.size() - body.size());
+    // A sphere with a size of 0 leaves the variant without any shape.
     if (appendUnitShape(out, shape, scale))
         appendLine(out, " }");
     else

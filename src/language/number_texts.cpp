@@ -1,7 +1,6 @@
 #include "language/number_texts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "output/number_text.h"
@@ -11,6 +10,9 @@ namespace vexil {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The bytes of a keyword: ASCII letters and the underscore.
+bool isWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 void skipBlanks(std::string_view& text)
 {
@@ -50,7 +52,7 @@ std::string_view takeWord(std::string_view& text)
 {
     skipBlanks(text);
     std::size_t at = 0;
-    while (at < text.size() && (std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) ++at;
+    while (at < text.size() && isWordByte(text[at])) ++at;
     std::string_view word = text.substr(0, at);
     text.remove_prefix(at);
     return word;
@@ -110,7 +112,17 @@ void appendNegated(std::string& out, std::string_view number)
     else (out += '-') += number;
 }
 
-bool isZeroText(std::string_view number) { return number == "0"; }
+bool isZeroText(std::string_view number)
+{
+    // Zero whatever its form: "0", and "0.0" of the texts written as literals.
+    bool digits = false;
+    for (char c : number) {
+        if (c == 'E' || c == 'e') break;
+        if (isDigit(c) && c != '0') return false;
+        digits = digits || c == '0';
+    }
+    return digits;
+}
 
 Extended valueOfText(std::string_view number)
 {

@@ -80,7 +80,8 @@ void appendWithVectors(std::string& out, std::string_view line);
 // "0" stays "0". Exact, as version 1's own negations are.
 void appendNegated(std::string& out, std::string_view number);
 
-// Whether the text is the number 0: the only text a zero ever has is "0".
+// Whether the number text is 0: a number item of zero is "0", and literals
+// such as "alpha 0.0" write it with a point.
 bool isZeroText(std::string_view number);
 
 // The value of a number text, exact to the 64-bit significand.
@@ -92,11 +93,19 @@ void appendNumberText(std::string& out, float value);
 // The bytes of a line and its line end.
 void appendLine(std::string& out, std::string_view line);
 
+// A literal's text, without counting its bytes again.
+template <std::size_t size>
+std::string_view textOf(const char (&literal)[size])
+{
+    return std::string_view(literal, size - 1);
+}
+inline std::string_view textOf(std::string_view text) { return text; }
+
 // The texts one after the other.
 template <class... Texts>
 void appendAll(std::string& out, const Texts&... texts)
 {
-    (out.append(std::string_view(texts)), ...);
+    (out.append(textOf(texts)), ...);
 }
 
 }  // namespace vexil

@@ -126,19 +126,34 @@ void translateScale(std::string_view line, std::string& out)
     appendLine(out, line.substr(close + 1));
 }
 
-bool translateFinishLine(TextureState& texture, std::string_view body)
+// The values that go into the finish, and where each is held.
+enum class FinishHold { ambient, diffuse, other, none };
+struct FinishValue {
+    std::string_view keyword;
+    FinishHold hold;
+};
+constexpr FinishValue finishValues[] = {
+    {"ambient", FinishHold::ambient},  {"diffuse", FinishHold::diffuse},
+    {"phong", FinishHold::other},      {"phong_size", FinishHold::other},
+    {"reflection", FinishHold::other},
+    {"refraction", FinishHold::none},  // see the header
+};
+
+const FinishValue* finishValue(std::string_view keyword)
 {
-    std::string_view rest = body;
-    const std::string_view keyword = takeWord(rest);
-    const std::string_view value = takeNumber(rest);
-    if (value.empty()) return false;
-    if (keyword == "ambient") texture.ambient = value;
-    else if (keyword == "diffuse") texture.diffuse = value;
-    else if (keyword == "refraction") return true;  // see the header
-    else if (keyword == "phong" || keyword == "phong_size" || keyword == "reflection")
-        appendFinishValue(texture.otherFinish, keyword, value);
-    else return false;
-    return true;
+    for (const FinishValue& value : finishValues)
+        if (value.keyword == keyword) return &value;
+    return nullptr;
+}
+
+void holdFinishValue(TextureState& texture, const FinishValue& finish, std::string_view value)
+{
+    switch (finish.hold) {
+    case FinishHold::ambient: texture.ambient = value; return;
+    case FinishHold::diffuse: texture.diffuse = value; return;
+    case FinishHold::other: appendFinishValue(texture.otherFinish, finish.keyword, value); return;
+    case FinishHold::none: return;
+    }
 }
 
 void translateColorMapLine(TextureState& texture, std::string_view line, std::string& out)
@@ -156,9 +171,14 @@ void translateColorMapLine(TextureState& texture, std::string_view line, std::st
 
 void openTexture(TextureState& texture, std::string_view closer)
 {
-    texture = TextureState{};
+    // The texts are emptied, not made anew: a run writes one texture per box.
     texture.open = true;
     texture.closer = closer;
+    texture.pigmentOpen = texture.inColorMap = texture.plainColour = false;
+    texture.waveModifiers = {};
+    for (std::string* text : {&texture.red, &texture.green, &texture.blue, &texture.alpha, &texture.ambient,
+                              &texture.diffuse, &texture.otherFinish})
+        text->clear();
 }
 
 void appendWithColours(std::string& out, std::string_view line)
@@ -187,36 +207,51 @@ void translateTextureLine(TextureState& texture, std::string_view line, std::str
         return;
     }
     const std::string_view body = withoutLeadingBlanks(line);
-    if (body.empty()) return;  // an empty reflection text: nothing to say
-    if (body.starts_with("scale <")) {
+    std::string_view rest = body;
+    const std::string_view word = takeWord(rest);
+    if (word.empty()) {
+        // An empty reflection text says nothing; a gradient's direction is a vector.
+        if (!body.empty()) {
+            out += "      ";
+            appendWithVectors(out, body);
+            out += "\r\n";
+        }
+        return;
+    }
+    if (word == "scale") {
         writeHeld(texture, out);
         translateScale(line, out);
         return;
     }
-    if (translateFinishLine(texture, body)) return;
-    Colour colour;
-    if (readColour(body, colour)) {
-        texture.plainColour = true;
-        texture.red = colour.red;
-        texture.green = colour.green;
-        texture.blue = colour.blue;
-        texture.alpha = colour.alpha;
+    if (const FinishValue* finish = finishValue(word)) {
+        holdFinishValue(texture, *finish, takeNumber(rest));
         return;
     }
-    for (const PatternForm& pattern : patterns) {
-        if (body != pattern.name) continue;
-        appendAll(out, "    pigment { ", pattern.name, "\r\n");
-        texture.pigmentOpen = true;
-        texture.waveModifiers = pattern.modifiers;
-        return;
-    }
-    if (body.starts_with("turbulence")) {
+    if (word == "color") {
+        Colour colour;
+        if (readColour(body, colour)) {
+            texture.plainColour = true;
+            texture.red = colour.red;
+            texture.green = colour.green;
+            texture.blue = colour.blue;
+            texture.alpha = colour.alpha;
+            return;
+        }
+    } else if (word == "turbulence") {
         appendAll(out, "      ", body.substr(0, body.find_last_not_of(' ') + 1));
         appendLine(out, texture.waveModifiers);
         return;
+    } else if (word == "color_map") {
+        texture.inColorMap = true;
+    } else {
+        for (const PatternForm& pattern : patterns) {
+            if (body != pattern.name) continue;
+            appendAll(out, "    pigment { ", pattern.name, "\r\n");
+            texture.pigmentOpen = true;
+            texture.waveModifiers = pattern.modifiers;
+            return;
+        }
     }
-    if (body == "color_map {") texture.inColorMap = true;
-    // The gradient's direction and the colour map's opening.
     out += "      ";
     appendWithVectors(out, body);
     out += "\r\n";

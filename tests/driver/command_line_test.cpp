@@ -35,7 +35,8 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     ASSERT_FALSE(run.standardOutput.empty());
     EXPECT_EQ(textLines(run.standardOutput).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
     for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
-                             "povray +MV1.0", "--version", "Report bugs to: "})
+                             "povray +MV1.0", "--language=VERSION", "--language=3.7", "povray +INAME.pov",
+                             "--version", "Report bugs to: "})
         EXPECT_NE(run.standardOutput.find(part), std::string::npos) << part;
     EXPECT_EQ(run.standardOutput.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
@@ -73,6 +74,8 @@ TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
         {{"--vers"}, version},
         {{"--help", "--version"}, help},
         {{"--version", "--bogus"}, version},
+        {{"--language=3.7", "--help"}, help},
+        {{"--language", "1.0", "--version"}, version},
     };
     for (const auto& c : cases) {
         ProgramRun run = runVexilWithArguments(c.arguments, directory);
@@ -100,6 +103,15 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"-"}, "vexil: extra operand '-'" + usage},
         {{""}, "vexil: extra operand ''" + usage},
         {{"floor", "--help"}, "vexil: extra operand 'floor'" + usage},
+        // The language: a value of its own, given in the option or after it.
+        {{"--language=3.8"}, "vexil: invalid argument '3.8' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language="}, "vexil: invalid argument '' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language", "3"}, "vexil: invalid argument '3' for '--language' (1.0 or 3.7)" + usage},
+        {{"--lang=37"}, "vexil: invalid argument '37' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language"}, "vexil: option '--language' requires an argument" + usage},
+        {{"--language", "--help"}, "vexil: invalid argument '--help' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language=3.7", "floor"}, "vexil: extra operand 'floor'" + usage},
+        {{"--languages=3.7"}, "vexil: unrecognized option '--languages=3.7'" + usage},
     };
     for (const auto& c : cases) {
         auto directory = freshDirectory("refusal");

@@ -26,11 +26,15 @@ std::filesystem::path rayTracerIncludeDirectory()
     return {};
 }
 
-RayTracerRun runRayTracer(const std::filesystem::path& directory, const std::string& sceneFile,
-                          const std::string& imageFile, const std::string& extraOptions)
+namespace {
+
+// Runs the ray tracer with `languageOption` first ("+MV1.0 " or nothing).
+RayTracerRun runRayTracerIn(const std::string& languageOption, const std::filesystem::path& directory,
+                            const std::string& sceneFile, const std::string& imageFile,
+                            const std::string& extraOptions)
 {
     std::filesystem::path log = directory / "ray-tracer.log";
-    std::string options = "+MV1.0 +I" + sceneFile + " +W80 +H60 -D +O" + imageFile;
+    std::string options = languageOption + "+I" + sceneFile + " +W80 +H60 -D +O" + imageFile;
     // The package's own configuration names the include directory as well;
     // naming it here keeps the run independent of the user's configuration.
     std::filesystem::path includes = rayTracerIncludeDirectory();
@@ -44,6 +48,39 @@ RayTracerRun runRayTracer(const std::filesystem::path& directory, const std::str
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = readFile(log);
     return run;
+}
+
+}  // namespace
+
+RayTracerRun runRayTracer(const std::filesystem::path& directory, const std::string& sceneFile,
+                          const std::string& imageFile, const std::string& extraOptions)
+{
+    return runRayTracerIn("+MV1.0 ", directory, sceneFile, imageFile, extraOptions);
+}
+
+RayTracerRun runCurrentRayTracer(const std::filesystem::path& directory, const std::string& sceneFile,
+                                 const std::string& imageFile, const std::string& extraOptions)
+{
+    return runRayTracerIn("", directory, sceneFile, imageFile, extraOptions);
+}
+
+std::vector<std::string> rayTracerComplaints(const std::string& log)
+{
+    std::vector<std::string> complaints;
+    std::size_t at = log.find("[Parsing");
+    if (at == std::string::npos) at = 0;
+    std::size_t lineStart = log.rfind('\n', at);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+    while (lineStart < log.size()) {
+        std::size_t lineEnd = log.find('\n', lineStart);
+        if (lineEnd == std::string::npos) lineEnd = log.size();
+        std::string line = log.substr(lineStart, lineEnd - lineStart);
+        if (line.find("Warning") != std::string::npos || line.find("Error") != std::string::npos ||
+            line.find("Possible") != std::string::npos || line.find("error") != std::string::npos)
+            complaints.push_back(line);
+        lineStart = lineEnd + 1;
+    }
+    return complaints;
 }
 
 PngSize pngSize(const std::string& bytes)

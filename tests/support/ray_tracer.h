@@ -19,6 +19,15 @@ struct RayTracerRun {
 RayTracerRun runRayTracer(const std::filesystem::path& directory, const std::string& sceneFile,
                           const std::string& imageFile, const std::string& extraOptions = "");
 
+// The same in the ray tracer's own current language: plain povray, no +MV.
+RayTracerRun runCurrentRayTracer(const std::filesystem::path& directory, const std::string& sceneFile,
+                                 const std::string& imageFile, const std::string& extraOptions = "");
+
+// The lines of a run's log from its parsing on that carry a warning or an
+// error ("Parse Warning", "Possible Parse Error", "Parse Error", ...). The
+// option list before them names the warning stream and counts for none.
+std::vector<std::string> rayTracerComplaints(const std::string& log);
+
 // Whether the ray tracer is installed, and the directory holding its
 // standard shapes file (empty when none is found).
 bool rayTracerInstalled();

@@ -24,8 +24,12 @@ std::filesystem::path freshDirectory(std::string_view label)
 }
 
 VexilRun runVexil(std::string_view input, const std::filesystem::path& directory,
-                  const std::vector<std::string>& environment)
+                  const std::vector<std::string>& environment, const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv{const_cast<char*>(VEXIL_BINARY)};
+    std::vector<std::string> copies = arguments;
+    for (auto& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     auto inputPath = directory / ".vexil-input";
     auto outputPath = directory / ".vexil-output";
     {
@@ -43,7 +47,7 @@ VexilRun runVexil(std::string_view input, const std::filesystem::path& directory
         ::dup2(out, 1);
         ::dup2(out, 2);
         for (const auto& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
-        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
+        ::execv(VEXIL_BINARY, argv.data());
         ::_exit(127);
     }
     int status = 0;

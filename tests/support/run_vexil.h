@@ -19,9 +19,11 @@ struct VexilRun {
 std::filesystem::path freshDirectory(std::string_view label);
 
 // Runs the program in `directory` with `input` as its standard input. `environment`
-// entries ("NAME=value") are added to the inherited environment.
+// entries ("NAME=value") are added to the inherited environment; `arguments`
+// follow the program name.
 VexilRun runVexil(std::string_view input, const std::filesystem::path& directory,
-                  const std::vector<std::string>& environment = {});
+                  const std::vector<std::string>& environment = {},
+                  const std::vector<std::string>& arguments = {});
 
 // The answers joined as an answer file: one answer per line, LF-ended.
 std::string answerFile(const std::vector<std::string>& answers);
