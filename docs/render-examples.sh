@@ -63,4 +63,24 @@ for answers in "$root"/examples/*.txt; do
   count=$((count + 1))
 done
 [ "$count" -gt 0 ] || fail "no answer files in $root/examples"
+
+# Vexil's objects in a scene of one's own: the files written in POV-Ray 3.7's
+# language, the hand-written scene around them rendered by plain povray,
+# which must not warn.
+own=$work/own-scene
+mkdir -p "$own"
+for answers in "$root"/examples/own-scene/*.txt; do
+  (cd "$own" && frozen_clock "$vexil" --language=3.7 <"$answers" >console.txt 2>&1)
+  [ "$(tail -n 1 "$own/console.txt")" = "Vexil 0.1" ] ||
+    fail "own-scene/$(basename "$answers"): vexil did not finish:"$'\n'"$(cat "$own/console.txt")"
+done
+cp "$root/examples/own-scene/own-scene.pov" "$own/"
+if ! (cd "$own" && frozen_clock povray +Iown-scene.pov +W320 +H240 +A0.3 -D +Oown-scene.png >povray.log 2>&1); then
+  fail "own-scene: povray failed:"$'\n'"$(grep -E -A3 'Error|error' "$own/povray.log" || tail -n 20 "$own/povray.log")"
+fi
+if sed -n '/\[Parsing/,$p' "$own/povray.log" | grep -E 'Warning|Error|Possible' >&2; then
+  fail "own-scene: povray warned"
+fi
+cp "$own/own-scene.png" "$output/own-scene.png"
+count=$((count + 1))
 echo "render-examples: $count pictures in $output"

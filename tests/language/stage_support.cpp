@@ -8,7 +8,7 @@ namespace vexil {
 std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths)
 {
     return {"FAKETIME=2026-12-20 08:00:" + secondsAndHundredths + "5", "TZ=UTC",
-            "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "ASAN_OPTIONS=verify_asan_link_order=0"};
+            std::string("LD_PRELOAD=") + fakeTimeLibrary, "ASAN_OPTIONS=verify_asan_link_order=0"};
 }
 
 std::vector<std::string> translatedLines(int channelNumber, const std::vector<std::string>& lines,

@@ -9,6 +9,9 @@
 
 namespace vexil {
 
+// The library that stops the clock of the runs with random textures.
+inline constexpr const char* fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+
 // The environment of a run whose every clock reading is 08:00:ss.hh of one
 // day, `secondsAndHundredths` being "ss.hh" (see the random texture tests).
 std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths);

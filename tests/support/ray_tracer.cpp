@@ -132,4 +132,19 @@ RgbImage readPpm(const std::string& bytes)
     return image;
 }
 
+ImageDifference imageDifference(const RgbImage& first, const RgbImage& second)
+{
+    ImageDifference difference;
+    if (first.rgb.size() != second.rgb.size() || first.rgb.empty()) return {255, 0};
+    std::uint64_t total = 0, within = 0;
+    for (std::size_t i = 0; i < first.rgb.size(); ++i) {
+        const int apart = std::abs(int(first.rgb[i]) - int(second.rgb[i]));
+        total += static_cast<std::uint64_t>(apart);
+        if (apart <= 16) ++within;
+    }
+    difference.meanPerChannel = double(total) / double(first.rgb.size());
+    difference.shareWithin16 = double(within) / double(first.rgb.size());
+    return difference;
+}
+
 }  // namespace vexil

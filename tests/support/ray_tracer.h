@@ -46,4 +46,11 @@ struct RgbImage {
 // A binary PPM (P6, 8 bits a channel); an empty image when the bytes are not one.
 RgbImage readPpm(const std::string& bytes);
 
+// How far two pictures of the same size are apart, over every channel value.
+struct ImageDifference {
+    double meanPerChannel = 0;  // mean absolute difference, of 255
+    double shareWithin16 = 0;   // the share of channel values at most 16 apart
+};
+ImageDifference imageDifference(const RgbImage& first, const RgbImage& second);
+
 }  // namespace vexil

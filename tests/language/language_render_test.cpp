@@ -1,0 +1,130 @@
+// The real ray tracer on the files of both languages: the current-language
+// scene renders with plain povray without a single warning, and shows the
+// picture that version 1 shows under +MV1.0, pixel by pixel. Scenes with a
+// radius of 0 are judged on their warnings alone: version 1's ray tracer
+// takes each zero scale as 1 and the bounding boxes cut what that makes,
+// while the current files draw sharp edges.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "language/stage_support.h"
+#include "output/output_channel.h"
+#include "support/ray_tracer.h"
+#include "support/run_vexil.h"
+#include "textures/texture_draw.h"
+
+namespace vexil {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RenderCase {
+    const char* name;
+    std::vector<std::string> answers;  // the file name is the last one
+    const char* clock;                 // "ss.hh" of a stopped clock, for random textures
+    bool samePicture;
+};
+
+
+std::vector<std::string> tileAnswers(const std::string& radius, const std::string& across, const std::string& down,
+                                     const std::string& gap)
+{
+    return {"b", "2", "1", radius, across, down, gap, "", "scene"};
+}
+
+std::vector<std::string> boxAnswers(const std::string& kind, const std::string& radius, const std::string& across,
+                                    const std::string& down, const std::string& deep, const std::string& gap,
+                                    const std::string& textures = "n")
+{
+    return {"a", kind, "2", "2", "1", radius, across, down, deep, gap, textures, "", "scene"};
+}
+
+// The three stopped clocks on 7 by 7 boxes draw every pattern pick between them.
+const RenderCase renderCases[] = {
+    {"Tiles", tileAnswers(".1", "3", "2", ".05"), nullptr, true},
+    {"RoundedBoxes", boxAnswers("r", ".25", "3", "2", "2", ".5"), nullptr, true},
+    {"Frames", boxAnswers("f", ".25", "3", "2", "2", ".5"), nullptr, true},
+    {"PlainBoxes", boxAnswers("b", ".25", "3", "2", "2", ".5"), nullptr, true},
+    {"Spheres", boxAnswers("q", ".25", "3", "2", "2", ".5"), nullptr, true},
+    {"TexturesAt0280", boxAnswers("r", ".1", "7", "7", "1", "1", "y"), "02.80", true},
+    {"TexturesAt0885", boxAnswers("q", ".1", "7", "7", "1", "1", "y"), "08.85", true},
+    {"TexturesAt0038", boxAnswers("f", ".1", "7", "7", "1", "1", "y"), "00.38", true},
+    {"TilesGapZero", tileAnswers(".1", "3", "2", "0"), nullptr, true},
+    {"BoxesGapZero", boxAnswers("r", ".25", "3", "2", "2", "0"), nullptr, true},
+    {"OneTile", tileAnswers(".1", "1", "1", ".05"), nullptr, true},
+    {"OneTileAcross", tileAnswers(".1", "1", "3", ".05"), nullptr, true},
+    {"OneBox", boxAnswers("r", ".25", "1", "1", "1", ".5"), nullptr, true},
+    {"OneTexturedBox", boxAnswers("b", ".25", "1", "1", "1", ".5", "y"), "02.80", true},
+    {"OneRowOneLayer", boxAnswers("f", ".25", "3", "1", "1", ".5"), nullptr, true},
+    {"TilesRadiusZero", tileAnswers("0", "3", "2", ".05"), nullptr, false},
+    {"RoundedBoxesRadiusZero", boxAnswers("r", "0", "3", "2", "2", ".5"), nullptr, false},
+    {"FramesRadiusZero", boxAnswers("f", "0", "3", "2", "2", ".5"), nullptr, false},
+    {"SpheresRadiusZero", boxAnswers("q", "0", "3", "2", "2", ".5", "y"), "02.80", false},
+};
+
+class LanguageRender : public testing::TestWithParam<RenderCase> {};
+
+fs::path runIn(const fs::path& directory, const RenderCase& c, const std::vector<std::string>& arguments)
+{
+    fs::create_directories(directory);
+    std::vector<std::string> environment;
+    if (c.clock) environment = stoppedClockAt(c.clock);
+    VexilRun run = runVexil(answerFile(c.answers), directory, environment, arguments);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    return directory;
+}
+
+TEST_P(LanguageRender, CurrentLanguageRendersWithoutWarningsAsVersionOneDoes)
+{
+    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    const RenderCase& c = GetParam();
+    if (c.clock) {
+        ASSERT_TRUE(fs::exists(fakeTimeLibrary)) << "faketime is needed";
+    }
+    const fs::path directory = freshDirectory(std::string("language-render-") + c.name);
+    const fs::path versionOne = runIn(directory / "1.0", c, {});
+    const fs::path current = runIn(directory / "3.7", c, {"--language=3.7"});
+
+    RayTracerRun render = runCurrentRayTracer(current, "scene.pov", "scene.ppm", "+FP");
+    EXPECT_EQ(render.exitStatus, 0) << render.log;
+    EXPECT_EQ(rayTracerComplaints(render.log), std::vector<std::string>{}) << render.log;
+    const RgbImage picture = readPpm(readFile(current / "scene.ppm"));
+    ASSERT_EQ(picture.width, 80) << render.log;
+    ASSERT_EQ(picture.height, 60);
+
+    if (c.samePicture) {
+        RayTracerRun reference = runRayTracer(versionOne, "scene.pov", "scene.ppm", "+FP");
+        ASSERT_EQ(reference.exitStatus, 0) << reference.log;
+        const ImageDifference difference = imageDifference(readPpm(readFile(versionOne / "scene.ppm")), picture);
+        std::printf("%s: mean difference %.3f of 255 a channel, %.2f%% of channel values within 16\n", c.name,
+                    difference.meanPerChannel, 100 * difference.shareWithin16);
+        EXPECT_LE(difference.meanPerChannel, 2.0);
+        EXPECT_GE(difference.shareWithin16, 0.98);
+    }
+    if (!HasFailure()) fs::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LanguageRender, testing::ValuesIn(renderCases),
+                         [](const testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+
+// The texture cases above: their stopped clocks draw all sixteen pattern picks.
+TEST(LanguageRender, TheTextureScenesDrawEveryPatternPick)
+{
+    std::set<int> picks;
+    for (TimeOfDay time : {TimeOfDay{8, 0, 2, 80}, TimeOfDay{8, 0, 8, 85}, TimeOfDay{8, 0, 0, 38}}) {
+        Clock clock = [time] { return time; };
+        TextureStep step;
+        OutputChannel declarations = memoryChannel(2);
+        for (int k = 0; k < 49; ++k) picks.insert(static_cast<int>(drawTexture(step, declarations, clock).patternPick));
+    }
+    EXPECT_EQ(picks.size(), 16u);
+}
+
+}  // namespace
+}  // namespace vexil

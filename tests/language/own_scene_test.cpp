@@ -1,0 +1,49 @@
+// Vexil's objects in a scene of one's own: the hand-written 3.7 scene of the
+// examples includes a tile set and a box array with random textures, each
+// declarations file first and the include file as an object, with its own
+// camera, lights and global settings. It renders without a warning, also
+// around a box array of a single box.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "language/stage_support.h"
+#include "support/ray_tracer.h"
+#include "support/run_vexil.h"
+
+namespace vexil {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path examples = fs::path(VEXIL_SOURCE_DIR) / "examples" / "own-scene";
+
+TEST(OwnScene, VexilsObjectsRenderInAHandWrittenScene)
+{
+    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    ASSERT_TRUE(fs::exists(fakeTimeLibrary)) << "faketime is needed";
+    const std::string boxes = readFile(examples / "boxes.txt");
+    ASSERT_NE(boxes.find("\n3\n3\n3\n"), std::string::npos) << "three by three by three boxes";
+    std::string oneBox = boxes;
+    oneBox.replace(oneBox.find("\n3\n3\n3\n"), 7, "\n1\n1\n1\n");
+
+    for (const std::string& boxAnswers : {boxes, oneBox}) {
+        const fs::path directory = freshDirectory("own-scene");
+        for (const std::string& answers : {readFile(examples / "floor.txt"), boxAnswers})
+            ASSERT_EQ(runVexil(answers, directory, stoppedClockAt("02.80"), {"--language=3.7"}).exitStatus, 0);
+        fs::copy_file(examples / "own-scene.pov", directory / "own-scene.pov");
+
+        RayTracerRun render = runCurrentRayTracer(directory, "own-scene.pov", "own-scene.png");
+        EXPECT_EQ(render.exitStatus, 0) << render.log;
+        EXPECT_EQ(rayTracerComplaints(render.log), std::vector<std::string>{}) << render.log;
+        PngSize size = pngSize(readFile(directory / "own-scene.png"));
+        EXPECT_TRUE(size.valid && size.width == 80 && size.height == 60) << render.log;
+        if (!HasFailure()) fs::remove_all(directory);
+    }
+}
+
+}  // namespace
+}  // namespace vexil
