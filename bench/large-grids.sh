@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Times Vexil on large grids against the I/O floor: cat writing the same three
-# files into the same tmpfs directory, measured in the same hyperfine run.
+# files into the same tmpfs directory, measured in the same hyperfine run; and
+# the same grids written in POV-Ray 3.7's language (--language=3.7) against the
+# default language.
 #
 #   bench/large-grids.sh [path/to/vexil]
 #
 # Without an argument it builds build/release/vexil first. For each case it
 # prints the wall time (mean and standard deviation of the timed runs), the
 # bytes of the three files, the throughput, the peak resident memory, the time
-# of cat and Vexil's time as a multiple of it. Then it compares the peak
-# resident memory of a 1,000-cell and a 1,000,000-cell box grid: the output
-# streams, so nothing should grow with the grid.
+# of cat and Vexil's time as a multiple of it. A second table gives the time
+# and peak resident memory of the 3.7 language and its time as a multiple of
+# the default's (at most 1.5 is the aim). Then it compares the peak resident
+# memory of a 1,000-cell and a 1,000,000-cell box grid in either language: the
+# output streams, so nothing should grow with the grid.
 #
 # Settings from the environment:
 #   RUNS       timed runs of each command (default 10)
@@ -56,10 +60,11 @@ write_answers() {
 
 file_name_of() { tail -n 1 "$1.answers"; }
 
-# Peak resident set of one run, in KiB.
+# Peak resident set of one run, in KiB; any further arguments go to vexil.
 peak_rss_kib() {
-  /usr/bin/time -f %M -o "$1.rss" "$vexil" <"$1.answers" >/dev/null
-  cat "$1.rss"
+  local name=$1; shift
+  /usr/bin/time -f %M -o "$name.rss" "$vexil" "$@" <"$name.answers" >/dev/null
+  cat "$name.rss"
 }
 
 # Field `column` of the hyperfine CSV row named `row`.
@@ -78,16 +83,23 @@ run_case() {
   hyperfine --style none --warmup 2 --runs "$runs" --export-csv "$name.csv" \
     -n vexil "'$vexil' < '$name.answers' > /dev/null" \
     -n cat "cat source/$file.inc > $file.inc; cat source/$file.dec > $file.dec; cat source/$file.pov > $file.pov" \
+    -n vexil-3.7 "'$vexil' --language=3.7 < '$name.answers' > /dev/null" \
     >/dev/null
   rm -f "source/$file.inc" "source/$file.dec" "source/$file.pov"
-  local rss
+  local rss rss37
   rss=$(peak_rss_kib "$name")
+  rss37=$(peak_rss_kib "$name" --language=3.7)
   awk -v name="$name" -v bytes="$bytes" -v rss="$rss" \
       -v mean="$(csv_field "$name.csv" vexil 2)" -v sd="$(csv_field "$name.csv" vexil 3)" \
       -v cat="$(csv_field "$name.csv" cat 2)" 'BEGIN {
     printf "%-22s %8.1f ± %5.1f %9.2f %9.1f %12.2f %9.1f %7.2f\n",
       name, mean * 1000, sd * 1000, bytes / 1e6, bytes / 1e6 / mean, rss / 1024, cat * 1000, mean / cat
   }'
+  awk -v name="$name" -v rss="$rss37" \
+      -v mean="$(csv_field "$name.csv" vexil-3.7 2)" -v sd="$(csv_field "$name.csv" vexil-3.7 3)" \
+      -v default="$(csv_field "$name.csv" vexil 2)" 'BEGIN {
+    printf "%-22s %8.1f ± %5.1f %12.2f %10.2f\n", name, mean * 1000, sd * 1000, rss / 1024, mean / default
+  }' >>language.table
 }
 
 #               mode kind  w  h  d  radius across down deep gap textures name file
@@ -107,10 +119,18 @@ for name in boxes-100x100x100 textures-200x200x1 tiles-1000x1000; do
 done
 
 echo
-small=$(peak_rss_kib boxes-10x10x10)
-large=$(peak_rss_kib boxes-100x100x100)
-awk -v small="$small" -v large="$large" 'BEGIN {
-  difference = (large - small) / 1024
-  printf "peak RSS: 1,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
-    small / 1024, large / 1024, difference, (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
-}'
+echo "The same grids in POV-Ray 3.7's language (--language=3.7); ratio: its time / the default's"
+printf "%-22s %17s %12s %10s\n" case "time ms" "peak RSS MiB" ratio
+cat language.table
+
+echo
+for language in 1.0 3.7; do
+  small=$(peak_rss_kib boxes-10x10x10 --language=$language)
+  large=$(peak_rss_kib boxes-100x100x100 --language=$language)
+  awk -v language="$language" -v small="$small" -v large="$large" 'BEGIN {
+    difference = (large - small) / 1024
+    printf "peak RSS, language %s: 1,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
+      language, small / 1024, large / 1024, difference,
+      (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
+  }'
+done

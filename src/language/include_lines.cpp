@@ -1,6 +1,7 @@
 #include "language/include_lines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "language/number_texts.h"
@@ -60,11 +61,23 @@ void translateUnionLine(IncludeState& state, const GridOutline& outline, const G
     }
 }
 
+// The position of the last "<" of the line, or npos.
+std::size_t lastOpening(std::string_view line)
+{
+#if defined(__GLIBC__)
+    // The C library searches a word at a time; the loop of rfind, a byte.
+    const void* at = ::memrchr(line.data(), '<', line.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - line.data()) : std::string_view::npos;
+#else
+    return line.rfind('<');
+#endif
+}
+
 // "    object { NAME ... translate < x  y  z > }": the name is the user's own
 // text and may hold any character, but nothing after the last "<" is.
 void translateObjectLine(std::string_view line, std::string& out)
 {
-    const std::size_t open = line.rfind('<');
+    const std::size_t open = lastOpening(line);
     const std::size_t close = open == std::string_view::npos ? open : line.find('>', open);
     if (close == std::string_view::npos) {
         appendLine(out, line);
@@ -74,9 +87,9 @@ void translateObjectLine(std::string_view line, std::string& out)
                            rest = line.substr(close + 1);
     // Nearly every line of a large grid is one of these, so the usual one is
     // built in one piece and appended at once; its vector grows by at most
-    // two bytes a number. One with a long name takes the longer way.
+    // two bytes a byte. One with a long name takes the longer way.
     char text[256];
-    if (line.size() + 16 > sizeof text) {
+    if (line.size() + 2 * inside.size() + 4 > sizeof text) {
         NumberTexts position;
         if (!readNumbers(inside, position)) {
             appendLine(out, line);
@@ -87,20 +100,17 @@ void translateObjectLine(std::string_view line, std::string& out)
         appendLine(out, rest);
         return;
     }
-    char* to = std::copy(prefix.begin(), prefix.end(), text);
+    std::memcpy(text, prefix.data(), prefix.size());
+    char* to = text + prefix.size();
     *to++ = '<';
-    bool first = true;
-    const bool read = forEachNumber(inside, [&](std::string_view number) {
-        if (!first) *to++ = ',', *to++ = ' ';
-        first = false;
-        to = std::copy(number.begin(), number.end(), to);
-    });
-    if (!read) {
+    to = writeNumbersWithCommas(inside, to);
+    if (!to) {
         appendLine(out, line);
         return;
     }
     *to++ = '>';
-    to = std::copy(rest.begin(), rest.end(), to);
+    std::memcpy(to, rest.data(), rest.size());
+    to += rest.size();
     *to++ = '\r';
     *to++ = '\n';
     out.append(text, static_cast<std::size_t>(to - text));

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "language/stage_worker.h"
+
 namespace vexil {
 
 namespace {
@@ -55,14 +57,47 @@ void finishText(LanguageStage& stage, std::string& out)
     stage.partialLine.clear();
 }
 
+namespace {
+
+// A stage and, once a full buffer comes, the thread it runs on.
+struct ThreadedStage {
+    LanguageStage stage;
+    StageWorker worker;  // started with the first large buffer
+};
+
+// Smaller pieces come only at the close: the scene file, a small grid.
+constexpr std::size_t threadedBufferSize = std::size_t(1) << 16;
+
+void passOn(ThreadedStage& threaded, std::string_view bytes, std::string& out)
+{
+    if (!threaded.worker.thread.joinable()) {
+        if (bytes.size() < threadedBufferSize) {
+            passText(threaded.stage, bytes, out);
+            return;
+        }
+        startStageWorker(threaded.worker, [&threaded](std::string_view buffer, std::string& translated) {
+            passText(threaded.stage, buffer, translated);
+        });
+    }
+    handOver(threaded.worker, bytes, out);
+}
+
+void finishOn(ThreadedStage& threaded, std::string& out)
+{
+    if (threaded.worker.thread.joinable()) takeLast(threaded.worker, out);
+    finishText(threaded.stage, out);
+}
+
+}  // namespace
+
 ChannelStage currentLanguageStage(int channelNumber, const GridOutline& outline)
 {
-    auto stage = std::make_shared<LanguageStage>();
-    stage->channelNumber = channelNumber;
-    stage->outline = outline;
+    auto threaded = std::make_shared<ThreadedStage>();
+    threaded->stage.channelNumber = channelNumber;
+    threaded->stage.outline = outline;
     return ChannelStage{
-        [stage](std::string_view bytes, std::string& out) { passText(*stage, bytes, out); },
-        [stage](std::string& out) { finishText(*stage, out); },
+        [threaded](std::string_view bytes, std::string& out) { passOn(*threaded, bytes, out); },
+        [threaded](std::string& out) { finishOn(*threaded, out); },
     };
 }
 

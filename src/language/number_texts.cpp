@@ -14,54 +14,87 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The bytes of a keyword: ASCII letters and the underscore.
 bool isWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
-void skipBlanks(std::string_view& text)
-{
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-}
-
 }  // namespace
 
 std::string_view takeNumber(std::string_view& text)
 {
-    std::string_view rest = text;
-    skipBlanks(rest);
-    std::size_t at = 0;
-    if (at < rest.size() && (rest[at] == '-' || rest[at] == '+')) ++at;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ') ++at;
+    const char* const start = at;
+    if (at != end && (*at == '-' || *at == '+')) ++at;
     bool digits = false, point = false;
-    for (; at < rest.size(); ++at) {
-        if (isDigit(rest[at])) digits = true;
-        else if (rest[at] == '.' && !point) point = true;
+    for (; at != end; ++at) {
+        if (isDigit(*at)) digits = true;
+        else if (*at == '.' && !point) point = true;
         else break;
     }
     if (!digits) return {};
     // An exponent counts only when digits follow it: "1E+07", "1.5E-07".
-    if (at < rest.size() && (rest[at] == 'E' || rest[at] == 'e')) {
-        std::size_t exponent = at + 1;
-        if (exponent < rest.size() && (rest[exponent] == '-' || rest[exponent] == '+')) ++exponent;
-        if (exponent < rest.size() && isDigit(rest[exponent])) {
-            while (exponent < rest.size() && isDigit(rest[exponent])) ++exponent;
+    if (at != end && (*at == 'E' || *at == 'e')) {
+        const char* exponent = at + 1;
+        if (exponent != end && (*exponent == '-' || *exponent == '+')) ++exponent;
+        if (exponent != end && isDigit(*exponent)) {
+            while (exponent != end && isDigit(*exponent)) ++exponent;
             at = exponent;
         }
     }
-    std::string_view number = rest.substr(0, at);
-    text = rest.substr(at);
-    return number;
+    text = std::string_view(at, static_cast<std::size_t>(end - at));
+    return std::string_view(start, static_cast<std::size_t>(at - start));
 }
 
 std::string_view takeWord(std::string_view& text)
 {
-    skipBlanks(text);
-    std::size_t at = 0;
-    while (at < text.size() && isWordByte(text[at])) ++at;
-    std::string_view word = text.substr(0, at);
-    text.remove_prefix(at);
-    return word;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ') ++at;
+    const char* const start = at;
+    while (at != end && isWordByte(*at)) ++at;
+    text = std::string_view(at, static_cast<std::size_t>(end - at));
+    return std::string_view(start, static_cast<std::size_t>(at - start));
+}
+
+char* writeNumbersWithCommas(std::string_view text, char* to)
+{
+    bool inNumber = false, any = false;
+    char before = ' ';
+    for (const char c : text) {
+        if (c == ' ') {
+            inNumber = false;
+        } else {
+            const bool sign = c == '-' || c == '+';
+            if (!sign && c != '.' && c != 'E' && (c < '0' || c > '9')) return nullptr;
+            if (sign && before != 'E') inNumber = false;
+            if (!inNumber) {
+                if (any) *to++ = ',', *to++ = ' ';
+                any = inNumber = true;
+            }
+            *to++ = c;
+        }
+        before = c;
+    }
+    return to;
 }
 
 bool readNumbers(std::string_view text, NumberTexts& read)
 {
     read.count = 0;
-    return forEachNumber(text, [&read](std::string_view number) { read.numbers[read.count++] = number; });
+    // No vector of number texts is longer: four numbers, a blank before each.
+    constexpr std::size_t longest = 4 * (maxNumberTextLength + 2);
+    if (text.size() > longest) return false;
+    char written[3 * longest];
+    const char* end = writeNumbersWithCommas(text, written);
+    if (!end || static_cast<std::size_t>(end - written) > sizeof read.text) return false;
+    std::string_view numbers(read.text, static_cast<std::size_t>(end - written));
+    std::copy(static_cast<const char*>(written), end, read.text);
+    while (!numbers.empty()) {
+        const std::size_t comma = numbers.find(", ");
+        const std::string_view number = numbers.substr(0, comma);
+        if (read.count == static_cast<int>(read.numbers.size()) || number.size() > maxNumberTextLength) return false;
+        read.numbers[read.count++] = number;
+        numbers.remove_prefix(comma == std::string_view::npos ? numbers.size() : comma + 2);
+    }
+    return true;
 }
 
 void appendVector(std::string& out, const NumberTexts& vector, std::string_view after)

@@ -17,48 +17,29 @@
 
 namespace vexil {
 
-// The number texts of a vector, without blanks. Version-1 vectors hold three
-// numbers; four leave room for a colour with a filter.
+// The number texts of a vector, without blanks: views into `text`, which
+// holds them with ", " between them. Version-1 vectors hold three numbers;
+// four leave room for a colour with a filter.
 struct NumberTexts {
     std::array<std::string_view, 4> numbers;
     int count = 0;
+    char text[4 * (maxNumberTextLength + 2)];
 };
 
-// Calls take(number) for each number of the text between "<" and ">", split
-// as version 1 splits them: blanks separate numbers, and a sign after a
-// number (not after its exponent's E) begins the next one. False when the
-// text holds a byte that no number text has, more than four numbers, or a
-// number longer than any number text.
-template <class Take>
-bool forEachNumber(std::string_view text, Take take)
-{
-    // One pass without a grammar beyond the split: the numbers come from the
-    // number texts the generators wrote. Every vector of every line is read here.
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    const char* start = nullptr;  // of the number being read
-    int count = 0;
-    auto endNumber = [&](const char* stop) {
-        if (stop - start > maxNumberTextLength || ++count > 4) return false;
-        take(std::string_view(start, static_cast<std::size_t>(stop - start)));
-        start = nullptr;
-        return true;
-    };
-    for (; at != end; ++at) {
-        const char c = *at;
-        if (c == ' ') {
-            if (start && !endNumber(at)) return false;
-            continue;
-        }
-        const bool sign = c == '-' || c == '+';
-        if (!sign && c != '.' && c != 'E' && (c < '0' || c > '9')) return false;
-        if (start && sign && at[-1] != 'E' && !endNumber(at)) return false;
-        if (!start) start = at;
-    }
-    return !start || endNumber(end);
-}
+// Writes the numbers of the text between "<" and ">" at `to` with ", "
+// between them, split as version 1 splits them: blanks separate numbers,
+// and a sign after a number (not after its exponent's E) begins the next
+// one. Returns the end, or nullptr when the text holds a byte that no
+// number text has. `to` needs room for three bytes a byte of `text`.
+//
+// There is no grammar beyond the split, for the numbers are the number
+// texts that the generators wrote; every vector of every line comes
+// through here, so it is one pass with one look at each byte.
+char* writeNumbersWithCommas(std::string_view text, char* to);
 
-// The numbers between "<" and ">" (see forEachNumber).
+// The numbers between "<" and ">", split as writeNumbersWithCommas splits
+// them. False when the text holds a byte that no number text has, more than
+// four numbers, or a number longer than any number text.
 bool readNumbers(std::string_view text, NumberTexts& read);
 
 // The number text that begins `text` after any blanks ("", when none does);
@@ -70,7 +51,7 @@ std::string_view takeNumber(std::string_view& text);
 // version 1 writes "diffuse-.04".
 std::string_view takeWord(std::string_view& text);
 
-// "<a, b, c>", for numbers that readNumbers took, then `after`.
+// "<a, b, c>", then `after`.
 void appendVector(std::string& out, const NumberTexts& vector, std::string_view after = {});
 
 // Every "<...>" of `line` written as a vector with commas; the rest copied.

@@ -27,11 +27,9 @@ void translateSceneLine(SceneState& state, std::string_view line, std::string& o
     constexpr std::string_view wrapper = "object { ";
     if (line.starts_with("object { light_source {") && line.ends_with("}}")) {
         appendWithColours(out, line.substr(wrapper.size(), line.size() - wrapper.size() - 1));
-        out += "\r\n";
         return;
     }
     appendWithColours(out, line);
-    out += "\r\n";
 }
 
 }  // namespace vexil

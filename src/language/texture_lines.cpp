@@ -31,23 +31,36 @@ struct Colour {
     std::string_view rest;                     // what follows the colour
 };
 
+// Whether `text`, after its blanks, begins with `word`; if so, `text` is
+// left after it. The colour words are known, so they are compared, not read.
+bool isNumberByte(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '-' || c == '+'; }
+
+bool takeLiteral(std::string_view& text, std::string_view word)
+{
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (!rest.starts_with(word)) return false;
+    text = rest.substr(word.size());
+    return true;
+}
+
 // "color red R green G blue B", then "alpha A" or not.
 bool readColour(std::string_view text, Colour& colour)
 {
-    if (takeWord(text) != "color" || takeWord(text) != "red") return false;
+    if (!takeLiteral(text, "color red")) return false;
     colour.red = takeNumber(text);
-    if (colour.red.empty() || takeWord(text) != "green") return false;
+    if (colour.red.empty() || !takeLiteral(text, "green")) return false;
     colour.green = takeNumber(text);
-    if (colour.green.empty() || takeWord(text) != "blue") return false;
+    if (colour.green.empty() || !takeLiteral(text, "blue")) return false;
     colour.blue = takeNumber(text);
     if (colour.blue.empty()) return false;
-    std::string_view afterBlue = text;
-    if (takeWord(text) == "alpha") {
+    colour.alpha = {};
+    colour.rest = text;
+    if (takeLiteral(text, "alpha")) {
         colour.alpha = takeNumber(text);
         if (colour.alpha.empty()) return false;
-        afterBlue = text;
+        colour.rest = text;
     }
-    colour.rest = afterBlue;
     return true;
 }
 
@@ -164,7 +177,6 @@ void translateColorMapLine(TextureState& texture, std::string_view line, std::st
         return;
     }
     appendWithColours(out, line);
-    out += "\r\n";
 }
 
 }  // namespace
@@ -184,14 +196,53 @@ void openTexture(TextureState& texture, std::string_view closer)
 void appendWithColours(std::string& out, std::string_view line)
 {
     const std::size_t at = line.find("color red ");
-    Colour colour;
-    if (at == std::string_view::npos || !readColour(line.substr(at), colour) || !colour.alpha.empty()) {
+    if (at == std::string_view::npos) {
         appendWithVectors(out, line);
+        out += "\r\n";
+        return;
+    }
+    // The colour texts of a colour map, four to a pattern, come often: one
+    // number each after "color red ", " green " and " blue " with single
+    // blanks. Such a line is written in one piece.
+    std::string_view rest = line.substr(at + 10);
+    std::string_view parts[3];
+    constexpr std::string_view nextWords[] = {" green ", " blue ", ""};
+    bool simple = line.size() < 200 && line.substr(0, at).find('<') == std::string_view::npos;
+    for (int i = 0; simple && i < 3; ++i) {
+        std::size_t size = 0;
+        while (size < rest.size() && isNumberByte(rest[size])) ++size;
+        parts[i] = rest.substr(0, size);
+        rest.remove_prefix(size);
+        simple = size > 0 && rest.starts_with(nextWords[i]);
+        rest.remove_prefix(nextWords[i].size());
+    }
+    if (simple && rest.find_first_of("<a") == std::string_view::npos) {
+        char text[256];
+        char* to = text;
+        auto put = [&to](std::string_view piece) { to = std::copy(piece.begin(), piece.end(), to); };
+        put(line.substr(0, at));
+        put("color rgb <");
+        put(parts[0]);
+        put(", ");
+        put(parts[1]);
+        put(", ");
+        put(parts[2]);
+        put(">");
+        put(rest);
+        put("\r\n");
+        out.append(text, static_cast<std::size_t>(to - text));
+        return;
+    }
+    Colour colour;
+    if (!readColour(line.substr(at), colour) || !colour.alpha.empty()) {
+        appendWithVectors(out, line);
+        out += "\r\n";
         return;
     }
     appendWithVectors(out, line.substr(0, at));
     appendRgb(out, colour.red, colour.green, colour.blue);
     appendWithVectors(out, colour.rest);
+    out += "\r\n";
 }
 
 void translateTextureLine(TextureState& texture, std::string_view line, std::string& out)

@@ -54,8 +54,8 @@ void translateTextureLine(TextureState& texture, std::string_view line, std::str
 // Writes what the texture holds, as at its end; for a file cut short.
 void finishTexture(TextureState& texture, std::string& out);
 
-// "color red X green Y blue Z" in `line` written as "color rgb <X, Y, Z>",
-// every vector with commas; the rest copied.
+// The line and its line end, with "color red X green Y blue Z" written as
+// "color rgb <X, Y, Z>" and every vector with commas; the rest copied.
 void appendWithColours(std::string& out, std::string_view line);
 
 }  // namespace vexil
