@@ -107,7 +107,7 @@ TEST(DeclarationLines, ARadiusOfZeroLeavesSharpEdges)
 }
 
 // An edge of length 0 (a radius of half the side) is left out alone; the
-// corner spheres stay.
+// corner spheres stay, two of them still a union, one an object.
 TEST(DeclarationLines, AnEdgeOfLengthZeroIsLeftOut)
 {
     const std::vector<std::string> version1 = {
@@ -118,6 +118,14 @@ TEST(DeclarationLines, AnEdgeOfLengthZeroIsLeftOut)
         "  union {",
         "    quadric { S1 translate < 0  1 -1 > }",
         "    intersection { X1 translate < 0  1 -1 > }",
+        "    quadric { S1 translate < 0 -1 -1 > }",
+        "    intersection { X1 translate < 0 -1 -1 > }",
+        "  }",
+        "}",
+        "#declare B2 =",
+        "object {",
+        "  union {",
+        "    quadric { S1 translate < 0  1 -1 > }",
         "    intersection { X1 translate < 0 -1 -1 > }",
         "  }",
         "}",
@@ -126,6 +134,13 @@ TEST(DeclarationLines, AnEdgeOfLengthZeroIsLeftOut)
         "#declare S1 = sphere { <0, 0, 0>, 1 scale <.5, .5, .5> }",
         "// X1 is left out: it has a size of 0",
         "#declare B1 =",
+        "object {",
+        "  union {",
+        "    object { S1 translate <0, 1, -1> }",
+        "    object { S1 translate <0, -1, -1> }",
+        "  }",
+        "}",
+        "#declare B2 =",
         "object {",
         "  object {",
         "    object { S1 translate <0, 1, -1> }",

@@ -93,6 +93,28 @@ TEST(IncludeLines, TileGridOfTheWorkedExample)
     EXPECT_EQ(translatedLines(1, joined(tileHeader, tileGrid), {true, 3, 2, 0}), expected);
 }
 
+// Counts of 0 or less make no element; an empty row empties its layer, and
+// so on out, and the tile grid keeps its grout slab.
+TEST(UnionMembers, FollowTheCounts)
+{
+    struct Case {
+        GridOutline outline;
+        std::int64_t grid, layer, row;
+    };
+    const Case cases[] = {
+        {{true, 3, 2, 0}, 3, 2, 3},  {{true, 0, 2, 0}, 1, 0, 0},    {{true, -2, 2, 0}, 1, 0, 0},
+        {{true, 3, -1, 0}, 1, 0, 3}, {{false, 2, 2, 1}, 1, 2, 2},   {{false, 2, 0, 3}, 0, 0, 2},
+        {{false, -1, 2, 2}, 0, 0, 0}, {{false, 2, 2, -5}, 0, 2, 2}, {{false, 1, 1, 1}, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outline.tiles << " " << c.outline.across << " " << c.outline.down << " "
+                                        << c.outline.deep);
+        EXPECT_EQ(unionMembers(c.outline, GridUnion::grid), c.grid);
+        EXPECT_EQ(unionMembers(c.outline, GridUnion::layer), c.layer);
+        EXPECT_EQ(unionMembers(c.outline, GridUnion::row), c.row);
+    }
+}
+
 // A union of one member is an object; a row without tiles is left out, and
 // the grid then holds the grout slab alone.
 TEST(IncludeLines, TileUnionsFollowTheCounts)
@@ -237,15 +259,19 @@ TEST(IncludeLines, BoxGridWithoutBoxesIsAnObjectThatDrawsNothing)
                                         "translate <-2.5, 1, 0>", "}"}));
 }
 
-// The name is the user's text: a "<" or a " translate <" in it is left alone.
+// The name is the user's text: a "<" or a " translate <" in it is left
+// alone, and so is a name of any length.
 TEST(IncludeLines, ObjectNamesStayAsTyped)
 {
+    const std::string longName(300, 'n');
     auto lines = translatedLines(1, joined(tileHeader, {"composite {", "  composite {",
                                                         "    object { a<b translate <1 translate < 0  1.05 0> }",
+                                                        "    object { " + longName + " translate <-1E-08-.4 0> }",
                                                         "   }", "}"}),
-                                 {true, 1, 1, 0});
-    ASSERT_EQ(lines.size(), 12u);
+                                 {true, 2, 1, 0});
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[9], "    object { a<b translate <1 translate <0, 1.05, 0> }");
+    EXPECT_EQ(lines[10], "    object { " + longName + " translate <-1E-08, -.4, 0> }");
 }
 
 }  // namespace
