@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "language/include_lines.h"
 #include "language/number_texts.h"
 #include "language/unit_shapes.h"
 
@@ -18,12 +17,6 @@ std::uint8_t edgeShapeBit(std::string_view name)
     for (std::size_t i = 0; i < edgeShapes.size(); ++i)
         if (edgeShapes[i] == name) return static_cast<std::uint8_t>(1u << i);
     return 0;
-}
-
-std::string_view withoutLeadingBlanks(std::string_view line)
-{
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    return line;
 }
 
 // "<keyword> { <shape> scale <a b c> }": the unit shape and its scale.

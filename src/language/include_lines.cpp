@@ -1,6 +1,5 @@
 #include "language/include_lines.h"
 
-#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -35,12 +34,6 @@ std::span<const GridUnionLine> unionLines(const GridOutline& outline)
 {
     if (outline.tiles) return tileUnions;
     return boxUnions;
-}
-
-std::string_view withoutLeadingBlanks(std::string_view line)
-{
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    return line;
 }
 
 void translateUnionLine(IncludeState& state, const GridOutline& outline, const GridUnionLine& line,

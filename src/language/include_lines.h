@@ -34,7 +34,4 @@ void translateIncludeLine(IncludeState& state, const GridOutline& outline, std::
 // The comment line that names the language, put before the header's "*/".
 inline constexpr std::string_view languageComment = "           Scene language: POV-Ray 3.7";
 
-// An object that draws nothing: two half-spaces that do not meet.
-inline constexpr std::string_view emptyObject = "intersection { plane { x, -1 } plane { -x, -1 } }";
-
 }  // namespace vexil

@@ -139,7 +139,7 @@ void appendWithVectors(std::string& out, std::string_view line)
 
 void appendNegated(std::string& out, std::string_view number)
 {
-    if (isZeroText(number)) out += number;
+    if (number.empty() || isZeroText(number)) out += number;
     else if (number.front() == '-') out += number.substr(1);
     else if (number.front() == '+') (out += '-') += number.substr(1);
     else (out += '-') += number;
@@ -190,8 +190,9 @@ Extended valueOfText(std::string_view number)
         for (; at < number.size() && isDigit(number[at]) && written < 1000; ++at) written = written * 10 + (number[at] - '0');
         exponent += negativeExponent ? -written : written;
     }
-    // Powers of ten up to 10^27 are exact with a 64-bit significand, so the
-    // value is rounded once, by the last multiplication or the division.
+    // Powers of ten up to 10^27 are exact with a 64-bit significand, so a
+    // value with an exponent in that range, as every colour, alpha and finish
+    // value is, is rounded once: by the last multiplication or the division.
     Extended scale = 1;
     for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) scale = scale * 10;
     Extended value = exponent < 0 ? Extended(digits) / scale : Extended(digits) * scale;
@@ -205,6 +206,12 @@ void appendNumberText(std::string& out, float value)
     const char* start = text;
     if (*start == ' ') ++start;  // the sign position of a number that is not negative
     out.append(start, static_cast<std::size_t>(end - start));
+}
+
+std::string_view withoutLeadingBlanks(std::string_view line)
+{
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    return line;
 }
 
 void appendLine(std::string& out, std::string_view line)

@@ -71,6 +71,9 @@ Extended valueOfText(std::string_view number);
 // The number text of a single, without the blank of its sign position.
 void appendNumberText(std::string& out, float value);
 
+// The line without the blanks at its start.
+std::string_view withoutLeadingBlanks(std::string_view line);
+
 // The bytes of a line and its line end.
 void appendLine(std::string& out, std::string_view line);
 

@@ -1,7 +1,7 @@
 #include "language/texture_lines.h"
 
-#include "language/number_texts.h"
 #include "base/extended.h"
+#include "language/number_texts.h"
 
 namespace vexil {
 
@@ -20,21 +20,15 @@ constexpr PatternForm patterns[] = {
     {"onion", " noise_generator 1"},
 };
 
-std::string_view withoutLeadingBlanks(std::string_view line)
-{
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    return line;
-}
-
 struct Colour {
     std::string_view red, green, blue, alpha;  // alpha empty when none is given
     std::string_view rest;                     // what follows the colour
 };
 
-// Whether `text`, after its blanks, begins with `word`; if so, `text` is
-// left after it. The colour words are known, so they are compared, not read.
 bool isNumberByte(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '-' || c == '+'; }
 
+// Whether `text`, after its blanks, begins with `word`; if so, `text` is
+// left after it. The colour words are known, so they are compared, not read.
 bool takeLiteral(std::string_view& text, std::string_view word)
 {
     std::string_view rest = text;
@@ -214,9 +208,9 @@ void appendWithColours(std::string& out, std::string_view line)
         parts[i] = rest.substr(0, size);
         rest.remove_prefix(size);
         simple = size > 0 && rest.starts_with(nextWords[i]);
-        rest.remove_prefix(nextWords[i].size());
+        if (simple) rest.remove_prefix(nextWords[i].size());
     }
-    if (simple && rest.find_first_of("<a") == std::string_view::npos) {
+    if (simple && rest.find('<') == std::string_view::npos && rest.find("alpha") == std::string_view::npos) {
         char text[256];
         char* to = text;
         auto put = [&to](std::string_view piece) { to = std::copy(piece.begin(), piece.end(), to); };
@@ -275,8 +269,10 @@ void translateTextureLine(TextureState& texture, std::string_view line, std::str
         return;
     }
     if (const FinishValue* finish = finishValue(word)) {
-        holdFinishValue(texture, *finish, takeNumber(rest));
-        return;
+        if (const std::string_view value = takeNumber(rest); !value.empty()) {
+            holdFinishValue(texture, *finish, value);
+            return;
+        }
     }
     if (word == "color") {
         Colour colour;

@@ -26,6 +26,10 @@ namespace vexil {
 // unit shape.
 bool appendUnitShape(std::string& out, std::string_view shape, const NumberTexts& scale);
 
+// An object that draws nothing, where every shape is left out: two
+// half-spaces that do not meet.
+inline constexpr std::string_view emptyObject = "intersection { plane { x, -1 } plane { -x, -1 } }";
+
 // Whether any of the numbers is 0.
 bool hasZero(const NumberTexts& numbers);
 
