@@ -36,7 +36,7 @@ std::string boxAnswers(const std::string& fileName)
 // The report is the last thing shown, a line of its own after an empty one:
 // after the dialogue, or after the banner when channel 2 of a box array
 // fails as the program ends.
-void expectReport(const VexilRun& run, const std::string& message)
+void expectReport(const ProgramRun& run, const std::string& message)
 {
     EXPECT_EQ(run.exitStatus, 0);
     std::regex report("[\\s\\S]*\n\n" + message + " in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
@@ -50,7 +50,7 @@ struct ReferenceFiles {
 
 ReferenceFiles referenceFiles(const std::string& answers)
 {
-    VexilRun run = runVexil(answers, freshDirectory("reference"));
+    ProgramRun run = runVexil(answers, freshDirectory("reference"));
     ReferenceFiles files{readFile(run.directory / "floor.inc"), readFile(run.directory / "floor.dec")};
     EXPECT_FALSE(files.include.empty());
     EXPECT_FALSE(files.declarations.empty());
@@ -72,7 +72,7 @@ TEST(FileFaultRun, DeclarationsNamedLikeTheIncludeFile)
 {
     fs::path directory = freshDirectory("fault");
     { std::ofstream(directory / "x.dec") << "an older file"; }
-    VexilRun run = runVexil(tileAnswers("x.dec"), directory);
+    ProgramRun run = runVexil(tileAnswers("x.dec"), directory);
     expectReport(run, "File already open");
     EXPECT_EQ(readFile(directory / "x.dec"), "");
     EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"x.dec"});
@@ -86,7 +86,7 @@ TEST(FileFaultRun, SceneFileNamedLikeTheIncludeFileTouchesNothing)
     fs::path directory = freshDirectory("fault");
     { std::ofstream(directory / "w.pov") << "the user's own scene"; }
     for (const std::string& answers : {tileAnswers("w.pov"), boxAnswers("w.pov")}) {
-        VexilRun run = runVexil(answers, directory);
+        ProgramRun run = runVexil(answers, directory);
         expectReport(run, "File already open");
         EXPECT_EQ(readFile(directory / "w.pov"), "the user's own scene");
         EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"w.pov"});
@@ -127,7 +127,7 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
         SCOPED_TRACE(fault.what);
         fs::path directory = freshDirectory("fault");
         fault.prepare(directory);
-        VexilRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
+        ProgramRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
         expectReport(run, fault.message);
         const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
         if (fault.includeWritten) {
@@ -144,7 +144,7 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
 
 // Like runVexil, with one resource limit lowered and only the three standard
 // files open, so that a limit on handles means the same on every machine.
-VexilRun runWithLimit(std::string_view input, const fs::path& directory, int resource, rlim_t value)
+ProgramRun runWithLimit(std::string_view input, const fs::path& directory, int resource, rlim_t value)
 {
     fs::path inputPath = directory / ".vexil-input", outputPath = directory / ".vexil-output";
     { std::ofstream(inputPath, std::ios::binary) << input; }
@@ -166,7 +166,7 @@ VexilRun runWithLimit(std::string_view input, const fs::path& directory, int res
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    VexilRun run;
+    ProgramRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = readFile(outputPath);
     run.directory = directory;
@@ -179,7 +179,7 @@ VexilRun runWithLimit(std::string_view input, const fs::path& directory, int res
 TEST(FileFaultRun, NoHandleForTheSecondFileIsTooManyFiles)
 {
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(tileAnswers("floor"), directory, RLIMIT_NOFILE, 4);
+    ProgramRun run = runWithLimit(tileAnswers("floor"), directory, RLIMIT_NOFILE, 4);
     expectReport(run, "Too many files");
     EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"floor.inc"});
     EXPECT_EQ(readFile(directory / "floor.inc"), "");
@@ -198,7 +198,7 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
     ASSERT_LT(reference.declarations.size(), limit);
 
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(answers, directory, RLIMIT_FSIZE, limit);
+    ProgramRun run = runWithLimit(answers, directory, RLIMIT_FSIZE, limit);
     expectReport(run, "Disk full");
     EXPECT_EQ(readFile(directory / "floor.inc"), reference.include.substr(0, limit));
     EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "output/channel_table_support.h"
+#include "support/channel_files.h"
 
 namespace vexil {
 
@@ -101,16 +101,14 @@ TEST_F(SceneFileClash, ATypedPovNameIsRefusedBeforeAnyFileIsTouched)
     for (bool inMemory : {false, true}) {
         SCOPED_TRACE(inMemory ? "memory" : "files");
         ChannelTable channels = inMemory ? memoryChannelTable() : ChannelTable{};
-        FatalError failure = failureOf([&] { refuseSceneFileClash(channels, filesFor("wall.pov")); });
-        EXPECT_EQ(failure.message, "File already open");
+        EXPECT_FATAL(refuseSceneFileClash(channels, filesFor("wall.pov")), "File already open");
     }
     EXPECT_EQ(readFile("wall.pov"), "the user's own scene");
     EXPECT_FALSE(fs::exists("wall.dec"));
     // Decided by the names when no file exists yet.
     for (const char* typed : {"new.pov", ".pov", "sub/x.pov"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
-                  "File already open");
+        EXPECT_FATAL(refuseSceneFileClash(table, filesFor(typed)), "File already open");
     }
     EXPECT_FALSE(fs::exists("new.pov"));
 }
@@ -125,8 +123,7 @@ TEST_F(SceneFileClash, LinksBetweenExistingFilesAreRefused)
     fs::create_symlink("b.pov", "b.dec");
     for (const char* typed : {"a", "b"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
-                  "File already open");
+        EXPECT_FATAL(refuseSceneFileClash(table, filesFor(typed)), "File already open");
     }
     EXPECT_EQ(readFile("a.pov"), "old scene");
     EXPECT_EQ(readFile("b.pov"), "old scene");

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_time.h"
+
 namespace vexil {
 
 namespace {
@@ -70,8 +72,6 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
-
-const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 // Shows the reading of the clock on standard error and ends the process.
 [[noreturn]] void showReadingAndExit()
