@@ -5,6 +5,7 @@
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
+#include "console/terminal_events.h"
 
 namespace vexil {
 
@@ -35,7 +36,9 @@ void waitForReturnKey(Console& console)
     flushChannel(screen);
     pause(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
-    readTerminalKey(console.keys);
+    // A resize, or a stop and continue (which gave the terminal back and
+    // took it again), is no key press.
+    while (readTerminalKey(console.keys) == terminalChanged) takeTerminalEvents();
     endLine(screen);
 }
 
