@@ -81,6 +81,8 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
         EXPECT_EQ(screenText(session.screen).find("Hit any key to return to system"), std::string::npos)
             << screenText(session.screen);
+        EXPECT_EQ(cursorPlace(session.screen).column, 0) << "the shell's prompt would follow the report on its row:\n"
+                                                         << screenText(session.screen);
     }
 
     void expectReportOf(const EndingSignal& ending)
