@@ -11,6 +11,7 @@
 #include "console/key_decoder.h"
 #include "console/terminal.h"
 #include "console/terminal_events.h"
+#include "console/typing_view.h"
 
 namespace vexil {
 
@@ -162,13 +163,10 @@ void followTerminalSize(Console& console)
 void closeConsole(Console& console)
 {
     OutputChannel& channel = console.channel;
+    flushChannel(channel);
+    leaveTypingScreen(console);
     const bool atTerminal = !console.outputRedirected || ::isatty(channel.descriptor);
     if (atTerminal && channel.column != 1) endLine(channel);
-    if (console.hasTypingScreen && console.typingScreen.column != 1) {
-        console.typingScreen.bytes += "\r\n";
-        console.typingScreen.column = 1;
-        flushChannel(console.typingScreen);
-    }
     flushChannel(channel);
 }
 

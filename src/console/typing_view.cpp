@@ -1,5 +1,7 @@
 #include "console/typing_view.h"
 
+#include <ctime>
+
 #include "console/terminal_events.h"
 
 namespace vexil {
@@ -15,6 +17,18 @@ void echoText(OutputChannel& screen, std::string_view text)
         screen.bytes += byte;
         ++screen.column;
     }
+}
+
+// The channel's reader may show its bytes on the same terminal (`vexil | tee
+// log`): it gets a moment to write the line and prompt just sent, so that
+// the prompt drawn here lands on its copy rather than before it. Keys typed
+// meanwhile wait in the terminal's queue.
+constexpr long otherWriterMilliseconds = 40;
+
+void letOtherWriterCatchUp()
+{
+    timespec wait{0, otherWriterMilliseconds * 1000000L};
+    ::nanosleep(&wait, nullptr);
 }
 
 }  // namespace
@@ -48,6 +62,7 @@ TypingView startTyping(Console& console, Prompt prompt)
     } else if (console.hasTypingScreen && !console.inputRedirected) {
         view.screen = &console.typingScreen;
         view.aside = true;
+        letOtherWriterCatchUp();
         view.screen->bytes += redrawPromptAndLine(view.display, prompt, AnswerLine{}, view.screen->width, 0);
         flushChannel(*view.screen);
     }
@@ -65,10 +80,34 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
 {
     TerminalEvents events = takeTerminalEvents();
     if (events.resized) followTerminalSize(console);
+    if (view.screen == nullptr && events.resumed && console.typedLinesEchoed) {
+        // A terminal in line mode: the prompt again on the row below the
+        // shell's lines, where the terminal goes on echoing the line.
+        OutputChannel& channel = console.channel;
+        channel.column = 1;
+        writeString(channel, view.prompt.text);
+        if (view.prompt.withQuestionMark) writeString(channel, "? ");
+        flushChannel(channel);
+        return;
+    }
     if (view.screen == nullptr || !(events.resized || events.resumed)) return;
     const int rowsUp = events.resumed ? 0 : view.display.cursorRow;
     view.screen->bytes += redrawPromptAndLine(view.display, view.prompt, line, view.screen->width, rowsUp);
     flushChannel(*view.screen);
+}
+
+void leaveTypingScreen(Console& console)
+{
+    OutputChannel& screen = console.typingScreen;
+    if (!console.hasTypingScreen || screen.column == 1) return;
+    letOtherWriterCatchUp();
+    // A transcript that ends inside a row (after the break report) shows on
+    // the terminal, if at all, on the prompt's row: the row is ended. One
+    // that ends with a line end leaves the prompt's row alone; taking the
+    // prompt away leaves an empty row where the shell's prompt can stand.
+    screen.bytes += console.channel.column != 1 ? "\r\n" : "\r\x1b[K";
+    screen.column = 1;
+    flushChannel(screen);
 }
 
 void finishTyping(Console& console, TypingView& view, std::string_view text)

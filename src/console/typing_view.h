@@ -13,6 +13,7 @@
 //   ESC [ n A   cursor up n rows
 //   CR          cursor to column 1 of its row
 //   ESC [ J     erase from the cursor to the end of the screen
+//   ESC [ K     erase from the cursor to the end of the row
 
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
 
 // Shows the finished text with the console channel's cursor right after it.
 void finishTyping(Console& console, TypingView& view, std::string_view text);
+
+// As the program exits: the keys' terminal, left after the last prompt, gets
+// its row ended or emptied, so that the shell's prompt starts a row.
+void leaveTypingScreen(Console& console);
 
 // The bytes that draw `prompt` and `line` from column 1 of the row
 // `rowsUp` rows above the cursor, wrapped at `width`; `display` is set for

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/read_answer.h"
+#include "support/terminal_screen.h"
 
 namespace vexil {
 
@@ -81,14 +82,23 @@ TEST(Console, ClosingEndsARowLeftOpenAtATerminal)
         EXPECT_EQ(console.channel.bytes, before + c.added);
     }
 
-    // The keys' terminal, left after the last prompt, gets its row ended too.
-    Console console = scriptedConsole({"a\r"}, false, true);
-    console.hasTypingScreen = true;
-    console.typingScreen = consoleChannelOn(-1, "\r\n");
-    readAnswer(console, widthPrompt, false, AnswerKind::textAnswer);
-    closeConsole(console);
-    EXPECT_TRUE(console.typingScreen.bytes.ends_with("\r\n")) << console.typingScreen.bytes;
-    EXPECT_EQ(console.channel.bytes, widthPrompt + "a\n");
+    // The keys' terminal, left after the last prompt: its row is ended after
+    // a transcript that ends inside a row, else the prompt taken away.
+    for (bool rowOpen : {true, false}) {
+        SCOPED_TRACE(rowOpen ? "transcript ends inside a row" : "transcript ends with a line end");
+        Console console = scriptedConsole({"a\r"}, false, true);
+        console.hasTypingScreen = true;
+        console.typingScreen = consoleChannelOn(-1, "\r\n");
+        readAnswer(console, widthPrompt, false, AnswerKind::textAnswer);
+        if (rowOpen) writeString(console.channel, "*Break*");
+        const std::string transcript = console.channel.bytes;
+        closeConsole(console);
+        EXPECT_EQ(console.channel.bytes, transcript);
+        TerminalScreen screen;
+        feedScreen(screen, console.typingScreen.bytes);
+        EXPECT_EQ(screenRow(screen, 0), rowOpen ? "(X) Width of One Tile:" : "");
+        EXPECT_EQ(cursorPlace(screen), (CursorPlace{rowOpen ? 1 : 0, 0}));
+    }
 }
 
 }  // namespace

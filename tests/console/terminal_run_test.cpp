@@ -241,6 +241,30 @@ TEST_F(TerminalChange, DumbTerminalGetsPlainLinesAndEditsThemItself)
     EXPECT_TRUE(fs::exists(directory / "floor.pov"));
 }
 
+// Ctrl+Z there is the terminal's own stop key: once continued the prompt
+// stands again below the shell's lines, and the answer goes on there.
+TEST_F(TerminalChange, DumbTerminalStoppedAndContinuedShowsThePromptAgain)
+{
+    session.asShellJob = true;
+    startInPty(session, directory, {"TERM=dumb"});
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt); }, "the first prompt"));
+    typeKeys(session, "b\r");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(1, widthRow); }, "the width question"));
+    typeKeys(session, "\x1a");
+    const pid_t job = foregroundGroup(session);
+    ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
+    const std::string shellLines = "\r\n[1]+  Stopped                 vexil\r\n$ fg\r\nvexil\r\n";
+    ASSERT_EQ(::write(session.slave, shellLines.data(), shellLines.size()), static_cast<ssize_t>(shellLines.size()));
+    ASSERT_EQ(::killpg(job, SIGCONT), 0);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(5, widthRow); }, "the prompt again"));
+    typeKeys(session, "2\r");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
+        return rowIs(5, floorPrompts[1] + "2") && rowIs(6, "(Y) Height of One Tile:");
+    }, "the answer taken, the next question"));
+    typeKeys(session, "\x03");
+    expectEndWithSettingsRestored();
+}
+
 // Ctrl+C there is the terminal's own interrupt: the break report follows the
 // typed text, and the run ends the row, so the shell's prompt starts a new one.
 TEST_F(TerminalChange, DumbTerminalBreakEndsItsRow)
