@@ -7,7 +7,6 @@
 // A failure raises the fatal error at the caller's line, so each place that
 // opens, reaches or closes a channel reports an address of its own.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,8 +28,9 @@ struct FileIdentity {
 struct ChannelTable {
     bool inMemory = false;
     std::map<std::string, std::string> memoryFiles;
-    std::array<std::optional<OutputChannel>, 4> openChannels;  // indexed by channel number 1 to 3
-    std::array<FileIdentity, 4> openFiles;                     // the file of each open file channel
+    // Indexed by the channel number itself, 1 to 3; every access checks the number first.
+    std::optional<OutputChannel> openChannels[4];
+    FileIdentity openFiles[4];  // the file of each open file channel
 };
 
 ChannelTable memoryChannelTable();
