@@ -45,19 +45,13 @@ void releaseLockHolders(ChannelTable& table)
 // Opens without emptying: which file the name leads to is known only once it
 // is open, and emptying it before would destroy the bytes of a channel that
 // had it, or of another run that has it.
-int openForOutput(ChannelTable& table, const std::string& fileName, std::source_location where)
+int openForOutput(const std::string& fileName, std::source_location where)
 {
     // The system call would see only the part before a NUL: a different file.
     if (fileName.find('\0') != std::string::npos) raiseFatal("Bad file name", where);
     for (;;) {
         int descriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
         if (descriptor >= 0) return descriptor;
-        // The locks of closed files take handles; without a handle left for
-        // this file they are given up rather than the run.
-        if ((errno == EMFILE || errno == ENFILE) && !table.lockHolders.empty()) {
-            releaseLockHolders(table);
-            continue;
-        }
         if (errno != EINTR) raiseOpenFailure(errno, where);
         // Opening a pipe waits for its reader; an ending signal stops waiting.
         endIfSignalled(where);
@@ -111,7 +105,7 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
         return;
     }
 
-    int descriptor = openForOutput(table, fileName, where);
+    int descriptor = openForOutput(fileName, where);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
     FileIdentity file = identityOf(status);
@@ -153,9 +147,10 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     int descriptor = closing.descriptor;
     table.openChannels[number].reset();
     // A copy of the descriptor keeps the lock, so another run cannot empty
-    // the file while this run goes on; nothing is written through it. Only a
-    // regular file is locked: a copy of a pipe's end would keep its reader
-    // waiting for the end of the file.
+    // the file while this run goes on; nothing is written through it. The copy
+    // is made only with a handle to spare, and the channel's own handle is
+    // free again for the next file. Only a regular file is locked: a copy of a
+    // pipe's end would keep its reader waiting for the end of the file.
     struct stat status {};
     if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         int holder = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);

@@ -56,7 +56,9 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName,
 // The open channel `number`, to be written; "Bad file name or number" when it
 // is not open. Reaching a channel other than the one reached last writes out
 // the buffer of that last one first (writeOutOnSwitch), so a failure in a
-// later file never costs an earlier one the bytes written to it.
+// later file never costs an earlier one the bytes written to it. So each
+// stage of a generator reaches the channel it writes here, as it begins,
+// rather than keeping a reference from an earlier stage.
 OutputChannel& channel(ChannelTable& table, int number,
                        std::source_location where = std::source_location::current());
 

@@ -396,6 +396,29 @@ TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
 
+// The lock of a closed file is kept on a handle to spare, never on the one
+// the next file needs: under a handle limit the next file opens as before.
+TEST_F(ChannelFiles, KeepingALockNeverCostsTheNextFileItsHandle)
+{
+    for (int spare : {0, 1}) {
+        SCOPED_TRACE(std::to_string(spare) + " handles to spare");
+        ChannelTable run;
+        openChannel(run, 1, "closed.inc");
+        {
+            LimitGuard limit(RLIMIT_NOFILE);
+            int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(probe, 0);
+            ::close(probe);
+            ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe + spare)));
+            closeChannel(run, 1);
+            openChannel(run, 2, "next.dec");
+        }
+        writeLine(run, 2, "written");
+        EXPECT_FALSE(closeAllChannels(run));
+        EXPECT_EQ(readFile("next.dec"), "written\r\n");
+    }
+}
+
 // ---- Channel numbers ------------------------------------------------------------
 
 TEST(ChannelNumbers, AChannelThatIsNotOpenIsBadFileNameOrNumber)
