@@ -4,6 +4,7 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/milliseconds.h"
 #include "console/terminal.h"
 
 namespace vexil {
@@ -19,7 +20,7 @@ namespace {
 void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    const timespec wait = timespecFromMilliseconds(milliseconds);
     ::nanosleep(&wait, nullptr);
 }
 

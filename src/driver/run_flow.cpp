@@ -11,7 +11,7 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
-#include "output/text.h"
+#include "output/line_writer.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
 
@@ -28,16 +28,15 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     // erased as the stage ends.
     OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
     const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
-    std::string mode = upperCase(settings.modeChoice);
-    if (mode == "B") {
+    if (tilesChosen(settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
-    } else if (mode == "A") {
+    } else if (boxArraysChosen(settings)) {
         ProgressLine progress(screen, "Boxes written", across * down * deep);
         writeBoxArray(channels, settings, layout, files, progress);
     }
-    if (upperCase(settings.randomTextures) == "Y") {
-        ProgressLine progress(screen, "Textures written", down * across * deep);
+    if (randomTexturesOn(settings)) {
+        ProgressLine progress(screen, "Textures written", textureCount(settings));
         writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
     }
     writeSceneFile(channels, settings, layout, files);
@@ -48,8 +47,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     for (int number = 1; number <= 3; ++number)
         if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
-    writeString(console.channel, "Vexil 0.1");
-    endLine(console.channel);
+    writeLine(console.channel, "Vexil 0.1");
 }
 
 namespace {
