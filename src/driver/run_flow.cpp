@@ -1,6 +1,7 @@
 #include "driver/run_flow.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 #include "boxes/box_array.h"
@@ -20,7 +21,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
-    refuseSceneFileClash(channels, files);
+    refuseFileNameClashes(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     // Each stage shows its own progress line on a long run; the line is
@@ -63,6 +64,12 @@ void takeClosedStandardDescriptors()
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal()
+{
+    // The same whether the caller had it ignored already or not.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 int runProgram()
 {
