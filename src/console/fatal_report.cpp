@@ -4,6 +4,7 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/milliseconds.h"
 #include "console/terminal.h"
 #include "console/terminal_events.h"
 
@@ -17,10 +18,10 @@ std::string fatalReportLine(const FatalError& failure)
 
 namespace {
 
-void pause(int milliseconds)
+void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    const timespec wait = timespecFromMilliseconds(milliseconds);
     ::nanosleep(&wait, nullptr);
 }
 
@@ -34,7 +35,7 @@ void waitForReturnKey(Console& console)
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    pause(console.reportPauseMilliseconds);
+    sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
     // A resize, or a stop and continue (which gave the terminal back and
     // took it again), is no key press.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/ending_signals.h"
+#include "console/milliseconds.h"
 #include "console/terminal_events.h"
 
 namespace vexil {
@@ -38,7 +39,7 @@ int waitForByte(int descriptor, int waitMilliseconds)
     int error = 0;
     if (!endingSignalNoted() && !(endsOnTerminalEvent && terminalEventsPending())) {
         pollfd ready{descriptor, POLLIN, 0};
-        timespec limit{waitMilliseconds / 1000, (waitMilliseconds % 1000) * 1000000L};
+        const timespec limit = timespecFromMilliseconds(waitMilliseconds);
         count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &during);
         error = errno;
     }

@@ -56,10 +56,10 @@ void saveTerminalSettings(int descriptor, bool keepOutputProcessing)
     if (terminalDescriptor >= 0) return;
     if (::tcgetattr(descriptor, &originalSettings) != 0) return;
     rawSettings = originalSettings;
-    rawSettings.c_iflag &= ~(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    if (!keepOutputProcessing) rawSettings.c_oflag &= ~OPOST;
+    rawSettings.c_iflag &= ~tcflag_t{BRKINT | ICRNL | INPCK | ISTRIP | IXON};
+    if (!keepOutputProcessing) rawSettings.c_oflag &= ~tcflag_t{OPOST};
     rawSettings.c_cflag |= CS8;
-    rawSettings.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+    rawSettings.c_lflag &= ~tcflag_t{ECHO | ICANON | IEXTEN | ISIG};
     rawSettings.c_cc[VMIN] = 1;
     rawSettings.c_cc[VTIME] = 0;
     terminalDescriptor = descriptor;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "console/milliseconds.h"
 #include "console/terminal_events.h"
 
 namespace vexil {
@@ -23,11 +24,11 @@ void echoText(OutputChannel& screen, std::string_view text)
 // log`): it gets a moment to write the line and prompt just sent, so that
 // the prompt drawn here lands on its copy rather than before it. Keys typed
 // meanwhile wait in the terminal's queue.
-constexpr long otherWriterMilliseconds = 40;
+constexpr int otherWriterMilliseconds = 40;
 
 void letOtherWriterCatchUp()
 {
-    timespec wait{0, otherWriterMilliseconds * 1000000L};
+    const timespec wait = timespecFromMilliseconds(otherWriterMilliseconds);
     ::nanosleep(&wait, nullptr);
 }
 
