@@ -148,6 +148,53 @@ INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
                          testing::Values(StopCase{SIGTSTP, "SIGTSTP", true}, StopCase{SIGSTOP, "SIGSTOP", false}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// The two waits for a single key take the terminal again too: after the
+// shell's settings are back, one key press still ends the wait.
+struct KeyWaitCase {
+    const char* name;
+    const char* reach;     // typed at the first prompt
+    int row;               // where the wait's text stands
+    const char* waitText;
+    bool asksAgain;        // a key restarts the dialogue (else it ends the run)
+};
+
+void PrintTo(const KeyWaitCase& wait, std::ostream* out) { *out << wait.name; }
+
+struct StoppedInAKeyWait : TerminalChange, testing::WithParamInterface<KeyWaitCase> {};
+
+TEST_P(StoppedInAKeyWait, OneKeyEndsTheWaitOnceContinued)
+{
+    const KeyWaitCase& wait = GetParam();
+    session.asShellJob = true;
+    startInPty(session, directory);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt"));
+    typeKeys(session, wait.reach);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(wait.row, wait.waitText); }, "the wait"));
+
+    const pid_t job = foregroundGroup(session);
+    ASSERT_EQ(::killpg(job, SIGTSTP), 0);
+    ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
+    EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart));
+    ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
+    ASSERT_EQ(::killpg(job, SIGCONT), 0);
+    ASSERT_TRUE(waitForState(job, 'S')) << "the job did not go back to its wait";
+    if (wait.asksAgain) {
+        typeKeys(session, "k");
+        ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt) && cursorAt(0, 37); },
+                                "the mode question again"));
+        typeKeys(session, "\x03");
+    }
+    // The report's wait throws away the keys of its first moments: the key
+    // is typed again and again until the run ends.
+    expectEndWithSettingsRestored("k");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWait, StoppedInAKeyWait,
+    testing::Values(KeyWaitCase{"RefusalWait", "c\r", 2, "Hit Any Key to continue or CTRL+BREAK to exit.", true},
+                    KeyWaitCase{"ReportWait", "\x03", 1, "Hit any key to return to system", false}),
+    [](const testing::TestParamInfo<KeyWaitCase>& info) { return std::string(info.param.name); });
+
 // `vexil | tee log`, or `vexil > log`: the terminal shows the prompt and the
 // line being typed, and standard output gets the same transcript as a run
 // whose input is a file.
