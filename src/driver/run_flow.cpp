@@ -1,6 +1,7 @@
 #include "driver/run_flow.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 #include "boxes/box_array.h"
@@ -21,7 +22,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, 
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
-    refuseSceneFileClash(channels, files);
+    refuseFileNameClashes(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     // The generators write version 1; in 3.7 every file's text passes through
@@ -72,6 +73,12 @@ void takeClosedStandardDescriptors()
 
 }  // namespace
 
+void ignoreFileSizeSignal()
+{
+    // The same whether the caller had it ignored already or not.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int runProgram(SceneLanguage language)
 {
     takeClosedStandardDescriptors();
@@ -85,7 +92,7 @@ int runProgram(SceneLanguage language)
         // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
-    flushChannel(console.channel);
+    closeConsole(console);
     return 0;
 }
 

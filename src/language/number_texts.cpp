@@ -90,7 +90,7 @@ bool readNumbers(std::string_view text, NumberTexts& read)
     while (!numbers.empty()) {
         const std::size_t comma = numbers.find(", ");
         const std::string_view number = numbers.substr(0, comma);
-        if (read.count == static_cast<int>(read.numbers.size()) || number.size() > maxNumberTextLength) return false;
+        if (read.count == read.numbers.size() || number.size() > maxNumberTextLength) return false;
         read.numbers[read.count++] = number;
         numbers.remove_prefix(comma == std::string_view::npos ? numbers.size() : comma + 2);
     }
@@ -105,7 +105,7 @@ void appendVector(std::string& out, const NumberTexts& vector, std::string_view 
     char text[4 * (maxNumberTextLength + 2) + 2 + 32];
     char* to = text;
     *to++ = '<';
-    for (int i = 0; i < vector.count; ++i) {
+    for (std::size_t i = 0; i < vector.count; ++i) {
         if (i > 0) {
             *to++ = ',';
             *to++ = ' ';
@@ -187,7 +187,8 @@ Extended valueOfText(std::string_view number)
         bool negativeExponent = at < number.size() && number[at] == '-';
         if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
         int written = 0;
-        for (; at < number.size() && isDigit(number[at]) && written < 1000; ++at) written = written * 10 + (number[at] - '0');
+        for (; at < number.size() && isDigit(number[at]) && written < 1000; ++at)
+            written = written * 10 + (number[at] - '0');
         exponent += negativeExponent ? -written : written;
     }
     // Powers of ten up to 10^27 are exact with a 64-bit significand, so a

@@ -22,7 +22,7 @@ namespace vexil {
 // four leave room for a colour with a filter.
 struct NumberTexts {
     std::array<std::string_view, 4> numbers;
-    int count = 0;
+    std::size_t count = 0;
     char text[4 * (maxNumberTextLength + 2)];
 };
 

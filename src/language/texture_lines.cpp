@@ -120,13 +120,14 @@ void translateScale(std::string_view line, std::string& out)
 {
     const std::size_t open = line.find('<'), close = line.rfind('>');
     NumberTexts scale;
-    if (open == std::string_view::npos || close < open || !readNumbers(line.substr(open + 1, close - open - 1), scale)) {
+    if (open == std::string_view::npos || close < open ||
+        !readNumbers(line.substr(open + 1, close - open - 1), scale)) {
         appendLine(out, line);
         return;
     }
     // A pattern scaled by 0 along an axis is the same along it at any scale;
     // the ray tracer would take 1 there and warn.
-    for (int i = 0; i < scale.count; ++i)
+    for (std::size_t i = 0; i < scale.count; ++i)
         if (isZeroText(scale.numbers[i])) scale.numbers[i] = "1";
     out += line.substr(0, open);
     appendVector(out, scale);

@@ -22,7 +22,7 @@ constexpr UnitShape scaledShapes[] = {
 
 bool hasZero(const NumberTexts& numbers)
 {
-    for (int i = 0; i < numbers.count; ++i)
+    for (std::size_t i = 0; i < numbers.count; ++i)
         if (isZeroText(numbers.numbers[i])) return true;
     return false;
 }
@@ -32,7 +32,7 @@ bool appendUnitShape(std::string& out, std::string_view shape, const NumberTexts
     if (scale.count != 3) return false;
     if (shape == "UnitBox") {
         out += "box { <";
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < 3; ++i) {
             if (i > 0) out += ", ";
             appendNegated(out, scale.numbers[i]);
         }

@@ -1,12 +1,7 @@
 // The built program meeting files it cannot create or write: the report line,
 // exit status 0, and the files finished before the failure left as written.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +31,7 @@ std::string boxAnswers(const std::string& fileName)
 // The report is the last thing shown, a line of its own after an empty one:
 // after the dialogue, or after the banner when channel 2 of a box array
 // fails as the program ends.
-void expectReport(const VexilRun& run, const std::string& message)
+void expectReport(const ProgramRun& run, const std::string& message)
 {
     EXPECT_EQ(run.exitStatus, 0);
     std::regex report("[\\s\\S]*\n\n" + message + " in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
@@ -50,7 +45,7 @@ struct ReferenceFiles {
 
 ReferenceFiles referenceFiles(const std::string& answers)
 {
-    VexilRun run = runVexil(answers, freshDirectory("reference"));
+    ProgramRun run = runVexil(answers, freshDirectory("reference"));
     ReferenceFiles files{readFile(run.directory / "floor.inc"), readFile(run.directory / "floor.dec")};
     EXPECT_FALSE(files.include.empty());
     EXPECT_FALSE(files.declarations.empty());
@@ -66,33 +61,28 @@ std::vector<std::string> entriesOf(const fs::path& directory)
     return names;
 }
 
-// A typed name whose text after the first dot is dec: channel 2 cannot be
-// opened, and the include file is left created, empty.
-TEST(FileFaultRun, DeclarationsNamedLikeTheIncludeFile)
+// A typed name whose text after the first dot is pov would make the scene
+// file replace the include file; one whose text after it is dec would make the
+// include file and the declarations file one. Both are refused before any file
+// is opened, so the user's file keeps its bytes.
+TEST(FileFaultRun, NamesOfOneFileTouchNothing)
 {
-    fs::path directory = freshDirectory("fault");
-    { std::ofstream(directory / "x.dec") << "an older file"; }
-    VexilRun run = runVexil(tileAnswers("x.dec"), directory);
-    expectReport(run, "File already open");
-    EXPECT_EQ(readFile(directory / "x.dec"), "");
-    EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"x.dec"});
-    fs::remove_all(directory);
+    for (const char* typed : {"w.pov", "w.dec"}) {
+        SCOPED_TRACE(typed);
+        fs::path directory = freshDirectory("fault");
+        { std::ofstream(directory / typed) << "the user's own file"; }
+        for (const std::string& answers : {tileAnswers(typed), boxAnswers(typed)}) {
+            ProgramRun run = runVexil(answers, directory);
+            expectReport(run, "File already open");
+            EXPECT_EQ(readFile(directory / typed), "the user's own file");
+            EXPECT_EQ(entriesOf(directory), std::vector<std::string>{typed});
+        }
+        fs::remove_all(directory);
+    }
 }
 
-// A typed name whose text after the first dot is pov would make the scene
-// file replace the include file: refused before any file is opened.
-TEST(FileFaultRun, SceneFileNamedLikeTheIncludeFileTouchesNothing)
-{
-    fs::path directory = freshDirectory("fault");
-    { std::ofstream(directory / "w.pov") << "the user's own scene"; }
-    for (const std::string& answers : {tileAnswers("w.pov"), boxAnswers("w.pov")}) {
-        VexilRun run = runVexil(answers, directory);
-        expectReport(run, "File already open");
-        EXPECT_EQ(readFile(directory / "w.pov"), "the user's own scene");
-        EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"w.pov"});
-    }
-    fs::remove_all(directory);
-}
+// How much of the include file is on disk after the failure.
+enum class IncludeKept { none, header, whole };
 
 struct Fault {
     const char* what;
@@ -100,8 +90,18 @@ struct Fault {
     std::string fileName;
     void (*prepare)(const fs::path& directory);
     const char* message;
-    bool includeWritten, declarationsWritten;  // finished before the failure
+    IncludeKept include;
+    bool declarationsWritten;  // finished before the failure
 };
+
+// The header comment of an include file, in either mode: its first six lines
+// (the comment and two empty lines).
+std::string headerOf(const std::string& include)
+{
+    std::size_t end = 0;
+    for (int line = 0; line < 6 && end != std::string::npos; ++line) end = include.find("\r\n", end) + 2;
+    return include.substr(0, end);
+}
 
 void nothing(const fs::path&) {}
 void sceneIsADirectory(const fs::path& d) { fs::create_directory(d / "floor.pov"); }
@@ -113,27 +113,33 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
     const ReferenceFiles tiles = referenceFiles(tileAnswers("floor"));
     const ReferenceFiles boxes = referenceFiles(boxAnswers("floor"));
     const Fault faults[] = {
-        {"missing directory", false, "gone/floor", nothing, "Path not found", false, false},
-        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", false, false},
-        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", false, false},
-        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error", true, true},
+        {"missing directory", false, "gone/floor", nothing, "Path not found", IncludeKept::none, false},
+        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", IncludeKept::none, false},
+        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", IncludeKept::none, false},
+        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error",
+         IncludeKept::whole, true},
         // Channel 2 of a box array is still open: the report closes it complete.
-        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error", true, true},
-        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full", true, false},
-        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full", true, false},
-        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", true, true},
+        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error",
+         IncludeKept::whole, true},
+        // The declarations are written out as the grid begins, and that ends
+        // the run: the include file holds the header written before them.
+        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full",
+         IncludeKept::header, false},
+        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full",
+         IncludeKept::header, false},
+        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", IncludeKept::whole, true},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
         fs::path directory = freshDirectory("fault");
         fault.prepare(directory);
-        VexilRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
+        ProgramRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
         expectReport(run, fault.message);
         const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
-        if (fault.includeWritten) {
-            EXPECT_EQ(readFile(directory / "floor.inc"), reference.include);
-        } else {
-            EXPECT_TRUE(fs::is_empty(directory));
+        switch (fault.include) {
+        case IncludeKept::none: EXPECT_TRUE(fs::is_empty(directory)); break;
+        case IncludeKept::header: EXPECT_EQ(readFile(directory / "floor.inc"), headerOf(reference.include)); break;
+        case IncludeKept::whole: EXPECT_EQ(readFile(directory / "floor.inc"), reference.include); break;
         }
         if (fault.declarationsWritten) {
             EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);
@@ -142,44 +148,15 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
     }
 }
 
-// Like runVexil, with one resource limit lowered and only the three standard
-// files open, so that a limit on handles means the same on every machine.
-VexilRun runWithLimit(std::string_view input, const fs::path& directory, int resource, rlim_t value)
-{
-    fs::path inputPath = directory / ".vexil-input", outputPath = directory / ".vexil-output";
-    { std::ofstream(inputPath, std::ios::binary) << input; }
-    pid_t child = ::fork();
-    if (child == 0) {
-        int in = ::open(inputPath.c_str(), O_RDONLY);
-        int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        ::syscall(SYS_close_range, 3u, ~0u, 0u);
-        rlimit limit{};
-        ::getrlimit(resource, &limit);
-        limit.rlim_cur = value;
-        if (::setrlimit(resource, &limit) != 0) ::_exit(127);
-        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    VexilRun run;
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = readFile(outputPath);
-    run.directory = directory;
-    fs::remove(inputPath);
-    fs::remove(outputPath);
-    return run;
-}
-
 // One handle beyond the standard three: channel 1 takes it, channel 2 finds none.
 TEST(FileFaultRun, NoHandleForTheSecondFileIsTooManyFiles)
 {
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(tileAnswers("floor"), directory, RLIMIT_NOFILE, 4);
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = tileAnswers("floor");
+    setup.fileLimit = 4;
+    ProgramRun run = runProgram(setup);
     expectReport(run, "Too many files");
     EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"floor.inc"});
     EXPECT_EQ(readFile(directory / "floor.inc"), "");
@@ -198,7 +175,11 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
     ASSERT_LT(reference.declarations.size(), limit);
 
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(answers, directory, RLIMIT_FSIZE, limit);
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = answers;
+    setup.fileSizeLimit = static_cast<long>(limit);
+    ProgramRun run = runProgram(setup);
     expectReport(run, "Disk full");
     EXPECT_EQ(readFile(directory / "floor.inc"), reference.include.substr(0, limit));
     EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);

@@ -16,7 +16,7 @@
 #include "language/stage_support.h"
 #include "output/output_channel.h"
 #include "support/ray_tracer.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 #include "textures/texture_draw.h"
 
 namespace vexil {
@@ -73,9 +73,7 @@ class LanguageRender : public testing::TestWithParam<RenderCase> {};
 fs::path runIn(const fs::path& directory, const RenderCase& c, const std::vector<std::string>& arguments)
 {
     fs::create_directories(directory);
-    std::vector<std::string> environment;
-    if (c.clock) environment = stoppedClockAt(c.clock);
-    VexilRun run = runVexil(answerFile(c.answers), directory, environment, arguments);
+    ProgramRun run = runVexilIn(directory, answerFile(c.answers), arguments, c.clock);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     return directory;
 }
@@ -107,7 +105,6 @@ TEST_P(LanguageRender, CurrentLanguageRendersWithoutWarningsAsVersionOneDoes)
         EXPECT_LE(difference.meanPerChannel, 2.0);
         EXPECT_GE(difference.shareWithin16, 0.98);
     }
-    if (!HasFailure()) fs::remove_all(directory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LanguageRender, testing::ValuesIn(renderCases),

@@ -11,7 +11,7 @@
 
 #include "language/language_stage.h"
 #include "language/stage_support.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 namespace {
@@ -39,12 +39,10 @@ struct FileSet {
 FileSet runIn(const LanguageCase& c, const std::vector<std::string>& arguments)
 {
     auto directory = freshDirectory("language-run");
-    VexilRun run = runVexil(answerFile(c.answers), directory, stoppedClockAt("02.80"), arguments);
+    ProgramRun run = runVexilIn(directory, answerFile(c.answers), arguments);
     EXPECT_EQ(run.exitStatus, 0);
-    FileSet files{run.output, readFile(directory / (c.fileName + ".inc")), readFile(directory / (c.fileName + ".dec")),
-                  readFile(directory / (c.fileName + ".pov"))};
-    fs::remove_all(directory);
-    return files;
+    return FileSet{run.output, readFile(directory / (c.fileName + ".inc")),
+                   readFile(directory / (c.fileName + ".dec")), readFile(directory / (c.fileName + ".pov"))};
 }
 
 std::string throughStage(int channelNumber, const GridOutline& outline, const std::string& text)
@@ -119,10 +117,9 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
             if (failure.fullFile) fs::create_symlink("/dev/full", directory / failure.fullFile);
             std::vector<std::string> arguments;
             if (language == 1) arguments.push_back("--language=3.7");
-            VexilRun run = runVexil(answerFile(failure.answers), directory, stoppedClockAt("02.80"), arguments);
+            ProgramRun run = runVexilIn(directory, answerFile(failure.answers), arguments);
             EXPECT_EQ(run.exitStatus, 0);
             outputs[language] = run.output;
-            fs::remove_all(directory);
         }
         EXPECT_NE(outputs[0].find("\n" + std::string(failure.message) + " in module"), std::string::npos) << outputs[0];
         EXPECT_EQ(outputs[1], outputs[0]);

@@ -9,7 +9,7 @@
 
 #include "language/language_stage.h"
 #include "output/channel_table.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 #include "textures/worked_textures.h"
 
 namespace vexil {

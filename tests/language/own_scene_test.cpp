@@ -12,7 +12,7 @@
 
 #include "language/stage_support.h"
 #include "support/ray_tracer.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 namespace {
@@ -33,7 +33,7 @@ TEST(OwnScene, VexilsObjectsRenderInAHandWrittenScene)
     for (const std::string& boxAnswers : {boxes, oneBox}) {
         const fs::path directory = freshDirectory("own-scene");
         for (const std::string& answers : {readFile(examples / "floor.txt"), boxAnswers})
-            ASSERT_EQ(runVexil(answers, directory, stoppedClockAt("02.80"), {"--language=3.7"}).exitStatus, 0);
+            ASSERT_EQ(runVexilIn(directory, answers, {"--language=3.7"}).exitStatus, 0);
         fs::copy_file(examples / "own-scene.pov", directory / "own-scene.pov");
 
         RayTracerRun render = runCurrentRayTracer(directory, "own-scene.pov", "own-scene.png");
@@ -41,7 +41,6 @@ TEST(OwnScene, VexilsObjectsRenderInAHandWrittenScene)
         EXPECT_EQ(rayTracerComplaints(render.log), std::vector<std::string>{}) << render.log;
         PngSize size = pngSize(readFile(directory / "own-scene.png"));
         EXPECT_TRUE(size.valid && size.width == 80 && size.height == 60) << render.log;
-        if (!HasFailure()) fs::remove_all(directory);
     }
 }
 

@@ -1,14 +1,26 @@
 #include "language/stage_support.h"
 
 #include "language/language_stage.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 
 std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths)
 {
-    return {"FAKETIME=2026-12-20 08:00:" + secondsAndHundredths + "5", "TZ=UTC",
-            std::string("LD_PRELOAD=") + fakeTimeLibrary, "ASAN_OPTIONS=verify_asan_link_order=0"};
+    std::vector<std::string> environment = fakeTimeEnvironment("2026-12-20 08:00:" + secondsAndHundredths + "5");
+    environment.push_back("TZ=UTC");
+    return environment;
+}
+
+ProgramRun runVexilIn(const std::filesystem::path& directory, const std::string& answers,
+                      const std::vector<std::string>& arguments, const char* clock)
+{
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = answers;
+    setup.arguments = arguments;
+    if (clock) setup.environment = stoppedClockAt(clock);
+    return runProgram(setup);
 }
 
 std::vector<std::string> translatedLines(int channelNumber, const std::vector<std::string>& lines,

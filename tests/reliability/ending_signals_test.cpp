@@ -16,6 +16,7 @@
 #include "base/fatal_error.h"
 #include "console/key_input.h"
 #include "output/output_channel.h"
+#include "support/child_signals.h"
 
 namespace vexil {
 
@@ -37,7 +38,7 @@ std::string messageOf(Action action)
 #define EXIT_UNLESS(number, holds) \
     if (!(holds)) std::_Exit(number)
 
-TEST(EndingSignals, EachSignalEndsWithItsReport)
+TEST(EndingSignalsDeathTest, EachSignalEndsWithItsReport)
 {
     struct Case {
         int signal;
@@ -47,6 +48,7 @@ TEST(EndingSignals, EachSignalEndsWithItsReport)
         SCOPED_TRACE(c.message);
         EXPECT_EXIT(
             {
+                restoreDefaultEndingSignals();  // as a shell starts the program, whatever started the tests
                 installEndingSignalHandlers();
                 EXIT_UNLESS(1, !endingSignalNoted());
                 EXIT_UNLESS(2, messageOf([] { endIfSignalled(); }).empty());
@@ -63,7 +65,7 @@ TEST(EndingSignals, EachSignalEndsWithItsReport)
 }
 
 // Started with nohup, or in the background of a script, the run keeps to it.
-TEST(EndingSignals, ASignalTheCallerIgnoresStaysIgnored)
+TEST(EndingSignalsDeathTest, ASignalTheCallerIgnoresStaysIgnored)
 {
     EXPECT_EXIT(
         {
@@ -82,7 +84,7 @@ TEST(EndingSignals, ASignalTheCallerIgnoresStaysIgnored)
 
 // The run stops after the line end, with the whole line still in the buffer
 // for the report's close to write out.
-TEST(EndingSignals, AFileLineIsFinishedBeforeTheRunStops)
+TEST(EndingSignalsDeathTest, AFileLineIsFinishedBeforeTheRunStops)
 {
     EXPECT_EXIT(
         {
@@ -113,7 +115,7 @@ TEST(EndingSignals, AFileLineIsFinishedBeforeTheRunStops)
 
 // A timer sends SIGTERM at some moment around the start of a read of a pipe
 // that never gets a byte: before the wait or during it, the read must end.
-TEST(EndingSignals, ABlockedReadIsWokenWheneverTheSignalComes)
+TEST(EndingSignalsDeathTest, ABlockedReadIsWokenWheneverTheSignalComes)
 {
     for (long delay : {0L, 1000L, 100000L, 5000000L}) {
         SCOPED_TRACE(delay);
