@@ -1,24 +1,14 @@
 #include "language/language_stage.h"
 
+#include <cstring>
 #include <memory>
 
+#include "language/number_texts.h"
 #include "language/stage_worker.h"
 
 namespace vexil {
 
 namespace {
-
-void translateLine(LanguageStage& stage, std::string_view line, std::string& out)
-{
-    switch (stage.channelNumber) {
-    case 1: translateIncludeLine(stage.include, stage.outline, line, out); return;
-    case 2: translateDeclarationLine(stage.declarations, line, out); return;
-    case 3: translateSceneLine(stage.scene, line, out); return;
-    default:
-        out += line;
-        out += "\r\n";
-    }
-}
 
 // A line without its CR LF.
 std::string_view withoutLineEnd(std::string_view line)
@@ -28,25 +18,54 @@ std::string_view withoutLineEnd(std::string_view line)
     return line;
 }
 
+// Every line that `bytes` completes, to `translate`; the start of a line
+// whose end has not come yet is kept. The loop is made once for each file,
+// so that the line of a large grid goes straight to its translation.
+template <class Translate>
+void passLines(LanguageStage& stage, std::string_view bytes, Translate translate)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (!stage.partialLine.empty()) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd) {
+            stage.partialLine.append(at, end);
+            return;
+        }
+        stage.partialLine.append(at, lineEnd + 1);
+        translate(withoutLineEnd(stage.partialLine));
+        stage.partialLine.clear();
+        at = lineEnd + 1;
+    }
+    while (at != end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd) {
+            stage.partialLine.assign(at, end);
+            return;
+        }
+        translate(withoutLineEnd(std::string_view(at, static_cast<std::size_t>(lineEnd + 1 - at))));
+        at = lineEnd + 1;
+    }
+}
+
 }  // namespace
 
 void passText(LanguageStage& stage, std::string_view bytes, std::string& out)
 {
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        if (end == std::string_view::npos) {
-            stage.partialLine += bytes;
-            return;
-        }
-        std::string_view line = bytes.substr(0, end + 1);
-        bytes.remove_prefix(end + 1);
-        if (stage.partialLine.empty()) {
-            translateLine(stage, withoutLineEnd(line), out);
-        } else {
-            stage.partialLine += line;
-            translateLine(stage, withoutLineEnd(stage.partialLine), out);
-            stage.partialLine.clear();
-        }
+    switch (stage.channelNumber) {
+    case 1:
+        passLines(stage, bytes,
+                  [&](std::string_view line) { translateIncludeLine(stage.include, stage.outline, line, out); });
+        return;
+    case 2:
+        passLines(stage, bytes,
+                  [&](std::string_view line) { translateDeclarationLine(stage.declarations, line, out); });
+        return;
+    case 3:
+        passLines(stage, bytes, [&](std::string_view line) { translateSceneLine(stage.scene, line, out); });
+        return;
+    default:
+        passLines(stage, bytes, [&](std::string_view line) { appendLine(out, line); });
     }
 }
 

@@ -9,7 +9,7 @@ namespace vexil {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The bytes of a keyword: ASCII letters and the underscore.
 bool isWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
@@ -56,24 +56,32 @@ std::string_view takeWord(std::string_view& text)
 
 char* writeNumbersWithCommas(std::string_view text, char* to)
 {
-    bool inNumber = false, any = false;
-    char before = ' ';
-    for (const char c : text) {
-        if (c == ' ') {
-            inNumber = false;
-        } else {
-            const bool sign = c == '-' || c == '+';
-            if (!sign && c != '.' && c != 'E' && (c < '0' || c > '9')) return nullptr;
-            if (sign && before != 'E') inNumber = false;
-            if (!inNumber) {
-                if (any) *to++ = ',', *to++ = ' ';
-                any = inNumber = true;
+    // A number at a time: the blanks before it, its first byte (a sign may
+    // stand only there, or after the E of its exponent), then its digits.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    bool first = true;
+    for (;;) {
+        while (at != end && *at == ' ') ++at;
+        if (at == end) return to;
+        const char lead = *at;
+        if (lead != '-' && lead != '+' && lead != '.' && !isDigit(lead)) return nullptr;
+        if (!first) *to++ = ',', *to++ = ' ';
+        first = false;
+        *to++ = lead;
+        for (++at; at != end; ++at) {
+            const char c = *at;
+            if (isDigit(c) || c == '.') {
+                *to++ = c;
+            } else if (c == 'E') {
+                *to++ = c;
+                if (at + 1 != end && (at[1] == '-' || at[1] == '+')) *to++ = *++at;
+            } else {
+                break;
             }
-            *to++ = c;
         }
-        before = c;
+        if (at != end && *at != ' ' && *at != '-' && *at != '+') return nullptr;
     }
-    return to;
 }
 
 bool readNumbers(std::string_view text, NumberTexts& read)

@@ -13,27 +13,36 @@ void runWorker(StageWorker& worker)
 {
     std::unique_lock lock(worker.mutex);
     for (;;) {
-        worker.changed.wait(lock, [&worker] { return worker.busy || worker.stopping; });
-        if (!worker.busy) return;
-        // The channel's side waits for `busy` to go; until then the buffers are this side's.
+        worker.changed.wait(lock, [&worker] { return worker.translated < worker.held || worker.stopping; });
+        if (worker.translated == worker.held) return;
+        StageWorker::Slot& slot = worker.slots[(worker.first + worker.translated) % stageWorkerSlots];
+        // The channel's side touches only the slots translated and those free.
         lock.unlock();
         try {
-            worker.output.clear();
-            worker.translate(worker.input, worker.output);
+            slot.output.clear();
+            worker.translate(slot.input, slot.output);
         } catch (...) {
+            lock.lock();
             worker.failure = std::current_exception();
+            lock.unlock();
         }
         lock.lock();
-        worker.busy = false;
+        ++worker.translated;
         worker.changed.notify_all();
     }
 }
 
-// Waits until the buffer handed over is translated; a failure of the
+// Appends what the oldest slot gave and frees it; a failure of the
 // translation is raised here, on the channel's side.
-void waitForWorker(StageWorker& worker, std::unique_lock<std::mutex>& lock)
+void takeOldest(StageWorker& worker, std::string& out)
 {
-    worker.changed.wait(lock, [&worker] { return !worker.busy; });
+    StageWorker::Slot& slot = worker.slots[worker.first];
+    if (out.empty()) out.swap(slot.output);
+    else out += slot.output;
+    slot.output.clear();
+    worker.first = (worker.first + 1) % stageWorkerSlots;
+    --worker.held;
+    --worker.translated;
     if (worker.failure) std::rethrow_exception(std::exchange(worker.failure, nullptr));
 }
 
@@ -65,20 +74,24 @@ void startStageWorker(StageWorker& worker, std::function<void(std::string_view, 
 void handOver(StageWorker& worker, std::string_view bytes, std::string& out)
 {
     std::unique_lock lock(worker.mutex);
-    waitForWorker(worker, lock);
-    out.swap(worker.output);
-    worker.output.clear();
-    worker.input.assign(bytes);
-    worker.busy = true;
+    while (worker.translated > 0) takeOldest(worker, out);
+    while (worker.held == stageWorkerSlots) {
+        worker.changed.wait(lock, [&worker] { return worker.translated > 0; });
+        takeOldest(worker, out);
+    }
+    StageWorker::Slot& slot = worker.slots[(worker.first + worker.held) % stageWorkerSlots];
+    slot.input.assign(bytes);
+    ++worker.held;
     worker.changed.notify_all();
 }
 
 void takeLast(StageWorker& worker, std::string& out)
 {
     std::unique_lock lock(worker.mutex);
-    waitForWorker(worker, lock);
-    out += worker.output;
-    worker.output.clear();
+    while (worker.held > 0) {
+        worker.changed.wait(lock, [&worker] { return worker.translated > 0; });
+        takeOldest(worker, out);
+    }
 }
 
 }  // namespace vexil

@@ -1,14 +1,18 @@
 #pragma once
 // A thread of its own for the current-language stage of a large file: while
-// it turns one buffer of version-1 text into the current language, the
-// generator fills the next buffer and the channel writes out the one before.
-// The file then lags one buffer behind the generator; the channel's close
-// hands on the rest, so the file ends the same.
+// it turns buffers of version-1 text into the current language, the
+// generator fills the next buffers and the channel writes out the ones
+// before. Up to `stageWorkerSlots` buffers wait for it, so that neither side
+// waits for the other at every buffer. The file lags those buffers behind
+// the generator; the channel's close hands on the rest, so the file ends the
+// same.
 //
 // The thread blocks every signal, so that an ending signal still reaches the
 // main thread and stops its reads and writes as it does without the stage.
 
+#include <array>
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -18,28 +22,34 @@
 
 namespace vexil {
 
+inline constexpr std::size_t stageWorkerSlots = 3;
+
 struct StageWorker {
+    struct Slot {
+        std::string input;   // a buffer of version-1 text
+        std::string output;  // its translation
+    };
     std::function<void(std::string_view bytes, std::string& out)> translate;
     std::mutex mutex;
     std::condition_variable changed;
-    std::string input;             // the buffer being translated
-    std::string output;            // what it gives
-    bool busy = false;             // input handed over and not yet translated
+    std::array<Slot, stageWorkerSlots> slots;  // a ring, the oldest at `first`
+    std::size_t first = 0, held = 0;           // the slots in use
+    std::size_t translated = 0;                // of them, those done, from the oldest on
     bool stopping = false;
-    std::exception_ptr failure;    // from the translation, raised on the channel's side
+    std::exception_ptr failure;                // from the translation, raised on the channel's side
     std::thread thread;
 
     ~StageWorker();
 };
 
-// Starts the thread, which runs `translate` on each buffer handed to it.
+// Starts the thread, which runs `translate` on each buffer handed to it, in order.
 void startStageWorker(StageWorker& worker, std::function<void(std::string_view, std::string&)> translate);
 
-// Waits for the buffer handed over before, swaps what it gave into `out`
-// (empty the first time), and hands over `bytes`.
+// Appends to `out` what the buffers translated so far gave, oldest first, and
+// hands over `bytes`; waits only while every slot is in use.
 void handOver(StageWorker& worker, std::string_view bytes, std::string& out);
 
-// Waits for the buffer handed over last and appends what it gave to `out`.
+// Waits for every buffer handed over and appends what they gave to `out`.
 void takeLast(StageWorker& worker, std::string& out);
 
 }  // namespace vexil

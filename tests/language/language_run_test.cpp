@@ -25,10 +25,11 @@ struct LanguageCase {
     std::string fileName;  // the stem of the three files
 };
 
-// Tiles over several file buffers; boxes with random textures, the clock
-// stopped so that both runs draw the same; a refused answer on the way.
+// Tiles over many file buffers, more than the stage's thread holds at once;
+// boxes with random textures, the clock stopped so that both runs draw the
+// same; a refused answer on the way.
 const LanguageCase cases[] = {
-    {"tiles", {"b", "2", "1", ".1", "120", "100", ".05", "Tile", "floor"}, {true, 120, 100, 0}, "floor"},
+    {"tiles", {"b", "2", "1", ".1", "200", "200", ".05", "Tile", "floor"}, {true, 200, 200, 0}, "floor"},
     {"boxes", {"a", "r", "2", "2", "1", ".1", "x", "20", "20", "2", "1", "y", "Box", "wall"}, {false, 20, 20, 2}, "wall"},
 };
 
@@ -82,6 +83,10 @@ TEST(LanguageRun, CurrentLanguageFilesAreTheStageOfTheDefaultText)
         EXPECT_EQ(current.console, standard.console);
         // More than one buffer of the channel.
         ASSERT_GT(std::max(standard.include.size(), standard.declarations.size()), 300000u);
+        // The tile grid fills more buffers than the stage's thread holds.
+        if (c.outline.tiles) {
+            ASSERT_GT(standard.include.size(), 1500000u);
+        }
         EXPECT_TRUE(current.include == throughStage(1, c.outline, standard.include));
         EXPECT_TRUE(current.declarations == throughStage(2, c.outline, standard.declarations));
         EXPECT_EQ(current.scene, throughStage(3, c.outline, standard.scene));
