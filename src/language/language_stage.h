@@ -36,7 +36,7 @@ void finishText(LanguageStage& stage, std::string& out);
 
 // The channel stage of a stage made for channel `channelNumber`. A small
 // file is translated as its channel closes; a large one on a thread of its
-// own (language/stage_worker.h), one buffer behind the generator.
+// own (language/stage_worker.h), a few buffers behind the generator.
 ChannelStage currentLanguageStage(int channelNumber, const GridOutline& outline);
 
 }  // namespace vexil
