@@ -34,7 +34,8 @@ struct RecentNumber {
 };
 // A stage that a file channel's bytes pass through on their way to the file:
 // `pass` is handed the bytes of each buffer as it is written out and appends
-// what goes to the file in their place; `finish`, at the close, appends what
+// what goes to the file now in their place (what it made of them, or of
+// earlier buffers: the stage may lag); `finish`, at the close, appends what
 // the stage still holds. Unset, the bytes go to the file as written.
 struct ChannelStage {
     std::function<void(std::string_view bytes, std::string& out)> pass;
