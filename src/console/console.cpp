@@ -5,6 +5,7 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/locale_characters.h"
 #include "console/terminal.h"
 
 namespace vexil {
@@ -28,6 +29,7 @@ Console openProcessConsole()
     Console console;
     console.inputRedirected = !::isatty(0);
     console.outputRedirected = !::isatty(1);
+    console.utf8 = localeUsesUtf8();
     console.keys.descriptor = 0;
     console.channel = consoleChannelOn(1, console.outputRedirected ? "\n" : "\r\n");
     if (!console.outputRedirected) console.channel.width = screenWidth(1);

@@ -20,6 +20,7 @@ struct Console {
     KeyInput keys;
     bool inputRedirected = false;   // keys are bytes of a file or pipe, not a terminal's
     bool outputRedirected = false;  // the channel does not write to a terminal
+    bool utf8 = false;              // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
 };
 

@@ -2,10 +2,14 @@
 // Where key presses come from: a descriptor (the terminal, or standard input
 // redirected from a file or pipe) or, for tests, a script of key bursts.
 //
-// The bytes of one burst arrive together, as the bytes of one key's escape
-// sequence do; between two bursts a timed read finds nothing, as it does when
-// the typist pauses. So a script can hold a lone Esc ({"\x1b", "a"}) as well
-// as an arrow key ({"\x1b[D"}).
+// A descriptor is read in blocks: one read takes every byte that has arrived
+// (a whole paste, or a block of a file), and the bytes are handed out one by
+// one from the block. The bytes of one read are a burst.
+//
+// The bytes of one scripted burst arrive together, as the bytes of one key's
+// escape sequence do; between two bursts a timed read finds nothing, as it
+// does when the typist pauses. So a script can hold a lone Esc ({"\x1b", "a"})
+// as well as an arrow key ({"\x1b[D"}).
 
 #include <cstddef>
 #include <string>
@@ -18,13 +22,18 @@ struct KeyInput {
     std::vector<std::string> bursts;
     std::size_t burst = 0;             // the burst being read
     std::size_t position = 0;          // the next byte in it
+    std::string block;                 // a descriptor: the bytes of its last read
+    std::size_t blockPosition = 0;     // the next byte in them
     bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
 };
 
 inline constexpr int noByte = -1;      // nothing arrived within the wait
 inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
-inline constexpr int interruptedBySignal = -3;  // an ending signal came (console/ending_signals.h)
+inline constexpr int interruptedBySignal = -3;  // an ending signal came (base/ending_signals.h)
 inline constexpr int waitForever = -1;
+
+// A 10 MB line takes 160 reads of this size; a paste fits in one.
+inline constexpr std::size_t inputBlockSize = 64 * 1024;
 
 KeyInput scriptedKeys(std::vector<std::string> bursts);
 
@@ -32,6 +41,10 @@ KeyInput scriptedKeys(std::vector<std::string> bursts);
 // comes with waitForever. Once an ending signal has come, every read of a
 // descriptor gives interruptedBySignal at once.
 int readByte(KeyInput& input, int waitMilliseconds);
+
+// Puts back the byte that the last readByte returned, so that the next
+// readByte returns it again: a byte that turned out to start the next key.
+void unreadByte(KeyInput& input);
 
 // Drops the key presses that have arrived but were not read yet.
 void discardPendingKeys(KeyInput& input);

@@ -6,6 +6,7 @@
 #include "console/line_display.h"
 #include "console/line_editor.h"
 #include "console/terminal.h"
+#include "console/utf8_text.h"
 
 namespace vexil {
 
@@ -13,26 +14,35 @@ namespace {
 
 // Without a terminal to redraw on, the text is shown once, as the console
 // channel writes characters: past the last column at column 1 of the next line.
-void echoText(OutputChannel& screen, std::string_view text)
+void echoText(OutputChannel& screen, const AnswerLine& line)
 {
-    for (char byte : text) {
+    std::string_view text = line.text;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = line.utf8 ? characterLength(text, at) : 1;
         if (screen.column > screen.width) endLine(screen);
-        screen.bytes += byte;
+        screen.bytes += text.substr(at, length);
         ++screen.column;
+        at += length;
     }
 }
 
-void showFinished(Console& console, LineDisplay& display, std::string_view text)
+void showFinished(Console& console, LineDisplay& display, const AnswerLine& line)
 {
     OutputChannel& screen = console.channel;
     if (console.outputRedirected) {
-        echoText(screen, text);
+        echoText(screen, line);
     } else {
         int column = 1;
-        screen.bytes += showFinishedLine(display, text, column);
+        screen.bytes += showFinishedLine(display, line, column);
         screen.column = column;
     }
     flushChannel(screen);
+}
+
+int nextKey(Console& console, int waitMilliseconds)
+{
+    return console.inputRedirected ? readRedirectedKey(console.keys, waitMilliseconds)
+                                   : readTerminalKey(console.keys, waitMilliseconds);
 }
 
 void refuse(OutputChannel& screen, Refusal refusal)
@@ -51,6 +61,10 @@ void refuse(OutputChannel& screen, Refusal refusal)
 
 }  // namespace
 
+// The keys are taken in bursts: every key that has already arrived (a paste,
+// the rest of a file's block) is applied before the line is redrawn once and
+// the bell rung at most once, so that a long paste neither floods the
+// terminal nor holds back a Ctrl+C behind its redraws.
 std::string readAnswerLine(Console& console)
 {
     RawModeScope rawMode(readsTerminal(console));
@@ -60,32 +74,41 @@ std::string readAnswerLine(Console& console)
     flushChannel(screen);
     LineDisplay display{screen.column, screen.width, 0};
     AnswerLine line;
-    for (;;) {
-        int key = console.inputRedirected ? readRedirectedKey(console.keys)
-                                          : readTerminalKey(console.keys);
-        if (key == interruptedBySignal) {
-            // Like the break: the report follows the typed text.
-            showFinished(console, display, line.text);
-            raiseEndingSignal();
+    line.utf8 = console.utf8;
+    for (bool finished = false; !finished;) {
+        bool bell = false;
+        for (int key = nextKey(console, waitForever); key != noByte; key = nextKey(console, 0)) {
+            if (key == interruptedBySignal) {
+                // Like the break: the report follows the typed text.
+                showFinished(console, display, line);
+                raiseEndingSignal();
+            }
+            if (key == endOfInput) {
+                takeUnfinishedCharacter(line);
+                if (line.text.empty()) raiseFatal("Input past end of file");
+                finished = true;
+                break;
+            }
+            EditOutcome outcome = editAnswerLine(line, key);
+            if (outcome == EditOutcome::finished) {
+                finished = true;
+                break;
+            }
+            if (outcome == EditOutcome::userBreak) {
+                discardPendingKeys(console.keys);
+                showFinished(console, display, line);
+                raiseFatal(breakMessage);
+            }
+            if (outcome == EditOutcome::bell) bell = true;
         }
-        if (key == endOfInput) {
-            if (line.text.empty()) raiseFatal("Input past end of file");
-            break;
-        }
-        EditOutcome outcome = editAnswerLine(line, key);
-        if (outcome == EditOutcome::finished) break;
-        if (outcome == EditOutcome::userBreak) {
-            discardPendingKeys(console.keys);
-            showFinished(console, display, line.text);
-            raiseFatal(breakMessage);
-        }
-        if (outcome == EditOutcome::bell) ringBell(console);
+        if (finished) break;
+        if (bell) ringBell(console);
         if (!console.outputRedirected) {
             screen.bytes += redrawLine(display, line);
             flushChannel(screen);
         }
     }
-    showFinished(console, display, line.text);
+    showFinished(console, display, line);
     endLine(screen);
     return line.text;
 }
