@@ -94,21 +94,25 @@ std::size_t characterLength(std::string_view text, std::size_t at)
     return length;
 }
 
-// A byte from 0x80 to 0xBF may close a character or stand alone; only a walk
-// from the start tells which, and an answer is at most 255 bytes long.
+// A lead byte always starts a character, and a character is at most four
+// bytes long: the one that holds a byte starts at most three bytes before it.
 std::size_t characterStartBefore(std::string_view text, std::size_t at)
 {
     assert(at > 0 && at <= text.size());
-    std::size_t start = 0;
-    for (std::size_t next = 0; next < at; next += characterLength(text, next)) start = next;
-    return start;
+    std::size_t last = at - 1;
+    for (std::size_t start = last; start > 0 && last - start < 3 && isContinuation(byteAt(text, start));) {
+        --start;
+        if (utf8LengthFromLead(byteAt(text, start)) > 1)
+            return start + characterLength(text, start) > last ? start : last;
+    }
+    return last;
 }
 
 std::size_t characterBoundaryFrom(std::string_view text, std::size_t at)
 {
-    std::size_t boundary = 0;
-    while (boundary < at && boundary < text.size()) boundary += characterLength(text, boundary);
-    return boundary;
+    if (at == 0 || at >= text.size()) return at;
+    std::size_t start = characterStartBefore(text, at + 1);
+    return start == at ? at : start + characterLength(text, start);
 }
 
 std::size_t characterCount(std::string_view text, std::size_t at)
