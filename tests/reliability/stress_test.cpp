@@ -180,8 +180,10 @@ CaseResult runCase(const std::string& input)
     setup.input = input;
     setup.directory = directory;
     setup.fileSizeLimit = fileSizeLimit;
+    // LC_ALL=C: the run in memory edits the random bytes one by one, as the
+    // program does outside a UTF-8 locale.
     setup.environment = {"TZ=UTC", "FAKETIME=2020-01-01 12:00:00", std::string("LD_PRELOAD=") + fakeTimeLibrary,
-                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+                         "ASAN_OPTIONS=verify_asan_link_order=0", "LC_ALL=C"};
     BoundedRun run = runBounded(setup);
     FileList files = filesIn(directory);
     fs::remove_all(directory);
