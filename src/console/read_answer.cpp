@@ -59,12 +59,39 @@ void refuse(OutputChannel& screen, Refusal refusal)
     endLine(screen);
 }
 
+// Applies the keys of one burst: the first waited for, then every one that
+// has already arrived (a paste, the rest of a file's block). Returns true when
+// the line is finished; notes in `bell` a key that was refused.
+bool applyBurst(Console& console, LineDisplay& display, AnswerLine& line, bool& bell)
+{
+    for (int key = nextKey(console, waitForever); key != noByte; key = nextKey(console, 0)) {
+        if (key == interruptedBySignal) {
+            // Like the break: the report follows the typed text.
+            showFinished(console, display, line);
+            raiseEndingSignal();
+        }
+        if (key == endOfInput) {
+            takeUnfinishedCharacter(line);
+            if (line.text.empty()) raiseFatal("Input past end of file");
+            return true;
+        }
+        EditOutcome outcome = editAnswerLine(line, key);
+        if (outcome == EditOutcome::finished) return true;
+        if (outcome == EditOutcome::userBreak) {
+            discardPendingKeys(console.keys);
+            showFinished(console, display, line);
+            raiseFatal(breakMessage);
+        }
+        if (outcome == EditOutcome::bell) bell = true;
+    }
+    return false;
+}
+
 }  // namespace
 
-// The keys are taken in bursts: every key that has already arrived (a paste,
-// the rest of a file's block) is applied before the line is redrawn once and
-// the bell rung at most once, so that a long paste neither floods the
-// terminal nor holds back a Ctrl+C behind its redraws.
+// The line is redrawn once a burst and the bell rung at most once, so that a
+// long paste neither floods the terminal nor holds a Ctrl+C back behind its
+// redraws.
 std::string readAnswerLine(Console& console)
 {
     RawModeScope rawMode(readsTerminal(console));
@@ -75,33 +102,9 @@ std::string readAnswerLine(Console& console)
     LineDisplay display{screen.column, screen.width, 0};
     AnswerLine line;
     line.utf8 = console.utf8;
-    for (bool finished = false; !finished;) {
+    for (;;) {
         bool bell = false;
-        for (int key = nextKey(console, waitForever); key != noByte; key = nextKey(console, 0)) {
-            if (key == interruptedBySignal) {
-                // Like the break: the report follows the typed text.
-                showFinished(console, display, line);
-                raiseEndingSignal();
-            }
-            if (key == endOfInput) {
-                takeUnfinishedCharacter(line);
-                if (line.text.empty()) raiseFatal("Input past end of file");
-                finished = true;
-                break;
-            }
-            EditOutcome outcome = editAnswerLine(line, key);
-            if (outcome == EditOutcome::finished) {
-                finished = true;
-                break;
-            }
-            if (outcome == EditOutcome::userBreak) {
-                discardPendingKeys(console.keys);
-                showFinished(console, display, line);
-                raiseFatal(breakMessage);
-            }
-            if (outcome == EditOutcome::bell) bell = true;
-        }
-        if (finished) break;
+        if (applyBurst(console, display, line, bell)) break;
         if (bell) ringBell(console);
         if (!console.outputRedirected) {
             screen.bytes += redrawLine(display, line);
