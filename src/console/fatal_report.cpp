@@ -4,6 +4,7 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/milliseconds.h"
 #include "console/terminal.h"
 
 namespace vexil {
@@ -16,10 +17,10 @@ std::string fatalReportLine(const FatalError& failure)
 
 namespace {
 
-void pause(int milliseconds)
+void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    const timespec wait = timespecFromMilliseconds(milliseconds);
     ::nanosleep(&wait, nullptr);
 }
 
@@ -33,7 +34,7 @@ void waitForReturnKey(Console& console)
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    pause(console.reportPauseMilliseconds);
+    sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
     readTerminalKey(console.keys);
     endLine(screen);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/ending_signals.h"
+#include "console/milliseconds.h"
 
 namespace vexil {
 
@@ -30,7 +31,7 @@ int waitForByte(int descriptor, int waitMilliseconds)
     int error = 0;
     if (!endingSignalNoted()) {
         pollfd ready{descriptor, POLLIN, 0};
-        timespec limit{waitMilliseconds / 1000, (waitMilliseconds % 1000) * 1000000L};
+        const timespec limit = timespecFromMilliseconds(waitMilliseconds);
         count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &before);
         error = errno;
     }

@@ -40,9 +40,9 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "File already open");
     }
-    ASSERT_TRUE(table.open[1].has_value());
-    EXPECT_EQ(table.open[1]->bytes, "");
-    EXPECT_FALSE(table.open[2].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->bytes, "");
+    EXPECT_FALSE(table.openChannels[2].has_value());
 }
 
 }  // namespace

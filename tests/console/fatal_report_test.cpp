@@ -58,7 +58,7 @@ TEST(FatalReport, ClosesEveryOpenChannelSoItsFileKeepsWhatWasWritten)
     endLine(channel(channels, 1));
     openChannel(channels, 2, "floor.dec");
     reportFatalError(console, channels, diskFull);
-    EXPECT_FALSE(channels.open[1] || channels.open[2]);
+    EXPECT_FALSE(channels.openChannels[1] || channels.openChannels[2]);
     EXPECT_EQ(channels.memoryFiles["floor.inc"], "// written before the failure\r\n");
     EXPECT_EQ(channels.memoryFiles["floor.dec"], "");
 }

@@ -33,7 +33,7 @@ TileFiles writeTilesInMemory(SceneSettings settings)
     ChannelTable table = memoryChannelTable();
     writeTileSet(table, settings, layout, files);
 
-    for (const auto& open : table.open) EXPECT_FALSE(open.has_value()) << "a channel was left open";
+    for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;
     written.include = table.memoryFiles[files.includeFileName];
     written.declarations = table.memoryFiles[files.declarationFileName];
