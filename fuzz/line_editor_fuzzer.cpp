@@ -18,9 +18,8 @@
 // In UTF-8 the checks about bytes hold for ASCII keys, and those about an
 // unchanged text for keys that do not end a character cut short; the cursor
 // always stands between characters, and the screen (a UTF-8 one) shows one
-// column a character. The display's table of characters that do not take
-// one column is shorter than the emulator's: a text holding a character
-// that the emulator does not put in one column is not held against it.
+// column a character: every character the display shows as itself is one
+// the emulator puts in one column.
 // A finished or broken line is followed by a fresh one, as a question asked again.
 
 #include <cstdint>
@@ -155,7 +154,7 @@ struct Session {
                 continue;
             }
             std::string character = line.text.substr(at, length);
-            if (takesOneColumn(character) && emulatorWidth(character) != 1) return;
+            if (takesOneColumn(character)) check(emulatorWidth(character) == 1);
             expected += '?';
         }
         std::size_t columns = expected.size();

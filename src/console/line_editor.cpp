@@ -176,7 +176,8 @@ EditOutcome applyUtf8Key(AnswerLine& line, int key)
         auto byte = static_cast<unsigned char>(key);
         if (isByte && continuesCharacter(started, byte)) {
             started += static_cast<char>(byte);
-            if (started.size() < utf8LengthFromLead(static_cast<unsigned char>(started[0]))) return EditOutcome::editing;
+            std::size_t length = utf8LengthFromLead(static_cast<unsigned char>(started[0]));
+            if (started.size() < length) return EditOutcome::editing;
             std::string character = std::move(started);
             started.clear();
             return typeCharacter(line, character);

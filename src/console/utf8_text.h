@@ -31,12 +31,14 @@ std::size_t characterBoundaryFrom(std::string_view text, std::size_t at);
 // How many characters start before `at`.
 std::size_t characterCount(std::string_view text, std::size_t at);
 
-// Whether a well-formed character of several bytes takes exactly one column
-// on a terminal. Marks that combine with the character before them, the
-// invisible formatting characters and the C1 controls take none, the wide
-// East Asian characters and emoji two; everything else is taken to take one.
-// The table holds the blocks of those kinds that are common in names; a
-// script whose vowel signs combine (Devanagari, Arabic) is not in it.
+// Whether a well-formed character of several bytes surely takes exactly one
+// column on a terminal. Marks that combine with the character before them,
+// the invisible formatting characters and the C1 controls take none, the
+// wide East Asian characters and emoji two, private use characters what the
+// font gives. A table of ranges holds these, generously: where marks and
+// letters interleave (Myanmar, the Brahmic scripts outside the plane of
+// Latin) the whole range is in it. Characters not yet assigned in Unicode are
+// taken to take one column.
 bool takesOneColumn(std::string_view character);
 
 }  // namespace vexil

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/utf8_text.h"
+#include "support/terminal_screen.h"
 
 namespace vexil {
 
@@ -76,11 +77,48 @@ TEST(Utf8Text, OneColumnCharacters)
     EXPECT_TRUE(takesOneColumn("\xc3\xa9"));          // é
     EXPECT_TRUE(takesOneColumn("\xce\xa9"));          // Ω
     EXPECT_TRUE(takesOneColumn("\xe2\x82\xac"));      // €
+    EXPECT_TRUE(takesOneColumn("\xd0\x96"));          // Ж
+    EXPECT_TRUE(takesOneColumn("\xd7\x90"));          // א, between the Hebrew points and the Arabic marks
     EXPECT_FALSE(takesOneColumn("\xc2\x85"));         // a C1 control
     EXPECT_FALSE(takesOneColumn("\xcc\x81"));         // combining acute
     EXPECT_FALSE(takesOneColumn("\xe2\x80\x8b"));     // zero-width space
     EXPECT_FALSE(takesOneColumn("\xe6\x97\xa5"));     // 日, wide
     EXPECT_FALSE(takesOneColumn("\xf0\x9f\x98\x80")); // an emoji, wide
+}
+
+std::string encoded(char32_t value)
+{
+    std::string bytes;
+    if (value < 0x800) {
+        bytes += static_cast<char>(0xC0 | value >> 6);
+    } else if (value < 0x10000) {
+        bytes += static_cast<char>(0xE0 | value >> 12);
+        bytes += static_cast<char>(0x80 | (value >> 6 & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | value >> 18);
+        bytes += static_cast<char>(0x80 | (value >> 12 & 0x3F));
+        bytes += static_cast<char>(0x80 | (value >> 6 & 0x3F));
+    }
+    bytes += static_cast<char>(0x80 | (value & 0x3F));
+    return bytes;
+}
+
+// Every character shown as itself must take one column on a terminal
+// emulator; the table may hold more than it needs, never less.
+TEST(Utf8Text, EveryCharacterShownAsItselfTakesOneColumnOnAnEmulator)
+{
+    TerminalScreen screen{1, 8};
+    vterm_set_utf8(screen.terminal, 1);
+    std::vector<std::string> wrong;
+    for (char32_t value = 0x80; value <= 0x10FFFF; ++value) {
+        if (value >= 0xD800 && value <= 0xDFFF) continue;
+        std::string character = encoded(value);
+        ASSERT_EQ(characterLength(character, 0), character.size());
+        if (!takesOneColumn(character)) continue;
+        feedScreen(screen, "\r" + character);
+        if (cursorPlace(screen).column != 1 && wrong.size() < 20) wrong.push_back(testing::PrintToString(int(value)));
+    }
+    EXPECT_TRUE(wrong.empty()) << testing::PrintToString(wrong);
 }
 
 }  // namespace
