@@ -6,44 +6,10 @@
 #include "console/line_display.h"
 #include "console/line_editor.h"
 #include "console/terminal.h"
-#include "console/utf8_text.h"
 
 namespace vexil {
 
 namespace {
-
-// Without a terminal to redraw on, the text is shown once, as the console
-// channel writes characters: past the last column at column 1 of the next line.
-void echoText(OutputChannel& screen, const AnswerLine& line)
-{
-    std::string_view text = line.text;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = line.utf8 ? characterLength(text, at) : 1;
-        if (screen.column > screen.width) endLine(screen);
-        screen.bytes += text.substr(at, length);
-        ++screen.column;
-        at += length;
-    }
-}
-
-void showFinished(Console& console, LineDisplay& display, const AnswerLine& line)
-{
-    OutputChannel& screen = console.channel;
-    if (console.outputRedirected) {
-        echoText(screen, line);
-    } else {
-        int column = 1;
-        screen.bytes += showFinishedLine(display, line, column);
-        screen.column = column;
-    }
-    flushChannel(screen);
-}
-
-int nextKey(Console& console, int waitMilliseconds)
-{
-    return console.inputRedirected ? readRedirectedKey(console.keys, waitMilliseconds)
-                                   : readTerminalKey(console.keys, waitMilliseconds);
-}
 
 void refuse(OutputChannel& screen, Refusal refusal)
 {
@@ -59,60 +25,90 @@ void refuse(OutputChannel& screen, Refusal refusal)
     endLine(screen);
 }
 
-// Applies the keys of one burst: the first waited for, then every one that
-// has already arrived (a paste, the rest of a file's block). Returns true when
-// the line is finished; notes in `bell` a key that was refused.
-bool applyBurst(Console& console, LineDisplay& display, AnswerLine& line, bool& bell)
+int nextKey(Console& console, int waitMilliseconds)
 {
+    return console.inputRedirected ? readRedirectedKey(console.keys, waitMilliseconds)
+                                   : readTerminalKey(console.keys, waitMilliseconds);
+}
+
+enum class BurstEnd {
+    typing,           // every key that had arrived is applied; more are awaited
+    enter,            // Enter finished the line
+    endOfInput,       // the input ended after the typed text
+    terminalChanged,  // a resume or a resize came before any key
+};
+
+struct Burst {
+    BurstEnd end = BurstEnd::typing;
+    bool bell = false;  // a key was refused
+};
+
+// Applies the keys of one burst: the first waited for, then every one that
+// has already arrived (a paste, the rest of a file's block).
+Burst applyBurst(Console& console, TypingView& view, AnswerLine& line)
+{
+    Burst burst;
     for (int key = nextKey(console, waitForever); key != noByte; key = nextKey(console, 0)) {
+        // Only the wait for a burst's first key ends on a terminal event.
+        if (key == terminalChanged) return Burst{BurstEnd::terminalChanged, false};
         if (key == interruptedBySignal) {
             // Like the break: the report follows the typed text.
-            showFinished(console, display, line);
+            finishTyping(console, view, line);
             raiseEndingSignal();
         }
         if (key == endOfInput) {
             takeUnfinishedCharacter(line);
             if (line.text.empty()) raiseFatal("Input past end of file");
-            return true;
+            burst.end = BurstEnd::endOfInput;
+            return burst;
         }
         EditOutcome outcome = editAnswerLine(line, key);
-        if (outcome == EditOutcome::finished) return true;
+        if (outcome == EditOutcome::finished) {
+            burst.end = BurstEnd::enter;
+            return burst;
+        }
         if (outcome == EditOutcome::userBreak) {
             discardPendingKeys(console.keys);
-            showFinished(console, display, line);
+            finishTyping(console, view, line);
             raiseFatal(breakMessage);
         }
-        if (outcome == EditOutcome::bell) bell = true;
+        if (outcome == EditOutcome::bell) burst.bell = true;
     }
-    return false;
+    return burst;
 }
 
 }  // namespace
 
-// The line is redrawn once a burst and the bell rung at most once, so that a
+// The line is shown once a burst and the bell rung at most once, so that a
 // long paste neither floods the terminal nor holds a Ctrl+C back behind its
 // redraws.
-std::string readAnswerLine(Console& console)
+std::string readAnswerLine(Console& console, Prompt prompt)
 {
     RawModeScope rawMode(readsTerminal(console));
     OutputChannel& screen = console.channel;
     // A prompt that filled its row: typing starts on the next one.
     if (screen.column > screen.width) endLine(screen);
     flushChannel(screen);
-    LineDisplay display{screen.column, screen.width, 0};
+    TypingView view = startTyping(console, prompt);
     AnswerLine line;
     line.utf8 = console.utf8;
+    Burst burst;
     for (;;) {
-        bool bell = false;
-        if (applyBurst(console, display, line, bell)) break;
-        if (bell) ringBell(console);
-        if (!console.outputRedirected) {
-            screen.bytes += redrawLine(display, line);
-            flushChannel(screen);
+        burst = applyBurst(console, view, line);
+        if (burst.end == BurstEnd::enter || burst.end == BurstEnd::endOfInput) break;
+        if (burst.end == BurstEnd::terminalChanged) {
+            redrawAfterTerminalChange(console, view, line);
+            continue;
         }
+        if (burst.bell) ringBell(console);
+        showTyping(view, line);
     }
-    showFinished(console, display, line);
-    endLine(screen);
+    finishTyping(console, view, line);
+    // A terminal in its own line mode has echoed the Enter that finished the line.
+    if (console.typedLinesEchoed && burst.end == BurstEnd::enter)
+        screen.column = 1;
+    else
+        endLine(screen);
     return line.text;
 }
 
@@ -122,7 +118,7 @@ ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQ
     for (;;) {
         writeString(console.channel, prompt);
         if (withQuestionMark) writeString(console.channel, "? ");
-        ConvertedAnswer answer = convertAnswer(readAnswerLine(console), kind);
+        ConvertedAnswer answer = convertAnswer(readAnswerLine(console, Prompt{prompt, withQuestionMark}), kind);
         if (answer.refusal == Refusal::none) return answer;
         refuse(console.channel, answer.refusal);
     }
