@@ -88,11 +88,7 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
     if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0)
         abandonOpening(descriptor, openFailureMessage(errno), where);
 
-    OutputChannel opened = fileChannel(number, descriptor, fileName);
-    // A regular file takes every write at once, so a thread can write it
-    // while the next buffer is filled (output/file_writer.h).
-    if (S_ISREG(status.st_mode)) opened.writer = startFileWriter(descriptor);
-    table.openChannels[number] = std::move(opened);
+    table.openChannels[number] = fileChannel(number, descriptor, fileName);
     table.openFiles[number] = file;
 }
 
@@ -112,12 +108,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     }
 
     std::optional<FatalError> failure;
-    bool whileWriting = true;
     try {
-        // A buffer handed over before the close failed while the file was
-        // written: its report is that of the writing.
-        awaitHandedOverBuffer(closing);
-        whileWriting = false;
         flushChannel(closing);
     } catch (FatalError& refused) {
         failure = std::move(refused);
@@ -130,7 +121,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
         failure = FatalError{std::string(writeFailureMessage(errno)), {}};
     if (failure) {
-        if (!whileWriting) failure->location = failureLocation(where.file_name(), where.line());
+        failure->location = failureLocation(where.file_name(), where.line());
         throw *failure;
     }
 }

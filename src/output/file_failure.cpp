@@ -44,7 +44,6 @@ void raiseOpenFailure(int error, std::source_location where)
 
 void raiseWriteFailure(OutputChannel& channel, int error, std::source_location where)
 {
-    channel.writer.reset();  // idle: a refusal is known once its write is over
     if (channel.descriptor >= 0) ::close(channel.descriptor);
     channel.descriptor = -1;
     channel.bytes.clear();

@@ -53,26 +53,21 @@ void writeConsoleItem(OutputChannel& console, std::string_view text)
     }
 }
 
-// Every refused write of a file channel ends the run here, so that a failure
-// while writing has one address, whichever buffer it met.
-void endOnRefusal(OutputChannel& channel, int error)
+// Hands `size` bytes to the descriptor, counting them in bytesWritten; the
+// error of a refused write, or 0.
+int writeOut(OutputChannel& channel, const char* data, std::size_t size)
 {
-    if (error != 0) raiseWriteFailure(channel, error);
-}
-
-// A full buffer goes to the writer, which writes it while the next one is
-// filled, or is written out here.
-void passOnFullBuffer(OutputChannel& channel)
-{
-    if (!channel.writer) {
-        flushChannel(channel);
-        return;
+    while (size > 0) {
+        ssize_t written = ::write(channel.descriptor, data, size);
+        // Only a write blocked on a pipe or device that takes nothing is cut
+        // short by a signal; once the run is told to end it waits no longer.
+        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
+        if (written <= 0) return written < 0 ? errno : ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+        channel.bytesWritten += static_cast<std::uint64_t>(written);
     }
-    awaitHandedOverBuffer(channel);
-    startWrite(*channel.writer, channel.buffer, channel.buffered);
-    channel.buffered = 0;
-    // The first hand-over gets back no buffer: the second one is made here.
-    if (channel.buffer.size() < fileBufferSize) channel.buffer.resize(fileBufferSize);
+    return 0;
 }
 
 }  // namespace
@@ -93,7 +88,7 @@ void writeItem(OutputChannel& channel, std::string_view text)
             std::copy_n(text.begin(), part, channel.buffer.data() + channel.buffered);
             channel.buffered += part;
             text.remove_prefix(part);
-            if (channel.buffered == fileBufferSize) passOnFullBuffer(channel);
+            if (channel.buffered == fileBufferSize) flushChannel(channel);
         }
         return;
     }
@@ -134,36 +129,25 @@ void endLine(OutputChannel& channel)
         return;
     }
     writeString(channel, "\r\n");
-    if (channel.target != ChannelTarget::file) return;
-    // A buffer the writer could not write ends the run at the next line end.
-    // So does an ending signal, once the writer is done: a failure of the
-    // buffer handed over before the signal came is what the run met first.
-    if (channel.writer && (writeFailed(*channel.writer) || endingSignalNoted())) awaitHandedOverBuffer(channel);
     // An ending signal stops the run here, so that every file ends on a whole line.
-    endIfSignalled();
+    if (channel.target == ChannelTarget::file) endIfSignalled();
 }
 
 void flushChannel(OutputChannel& channel)
 {
     if (channel.target == ChannelTarget::console) {
         if (channel.descriptor < 0) return;  // kept in `bytes`
-        // A refused write means the screen is gone: go on.
-        writeAll(channel.descriptor, channel.bytes.data(), channel.bytes.size(), channel.bytesWritten);
+        writeOut(channel, channel.bytes.data(), channel.bytes.size());  // the screen is gone: go on
         channel.bytes.clear();
         return;
     }
     if (channel.target == ChannelTarget::file) {
-        awaitHandedOverBuffer(channel);
         const std::size_t count = channel.buffered;
         channel.buffered = 0;  // written, or dropped with a refused write that ends the run
         if (channel.descriptor < 0) return;
-        endOnRefusal(channel, writeAll(channel.descriptor, channel.buffer.data(), count, channel.bytesWritten));
+        if (int error = writeOut(channel, channel.buffer.data(), count); error != 0)
+            raiseWriteFailure(channel, error);
     }
-}
-
-void awaitHandedOverBuffer(OutputChannel& channel)
-{
-    if (channel.writer) endOnRefusal(channel, awaitWrite(*channel.writer, channel.bytesWritten));
 }
 
 }  // namespace vexil

@@ -8,9 +8,7 @@
 //   integer item  integerText of the value, then one blank
 //
 // A file channel writes CR LF line ends and has no line width; its bytes are
-// collected in a buffer and handed to the file a whole buffer at a time, by
-// the channel itself or, given a writer (output/file_writer.h), by a thread
-// that writes one buffer while the channel fills the next. A
+// collected in a buffer and handed to the file a whole buffer at a time. A
 // memory channel keeps every byte in `bytes`, so generators can be tested
 // without files. The console channel tracks the cursor column of an 80-column
 // screen.
@@ -21,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "output/file_writer.h"
 #include "output/number_text.h"
 
 namespace vexil {
@@ -46,8 +43,7 @@ struct OutputChannel {
     std::string bytes;              // memory: everything written; console: not yet shown
     std::vector<char> buffer;       // file: fileBufferSize bytes, the first `buffered`
     std::size_t buffered = 0;       //   of them not yet written out
-    std::uint64_t bytesWritten = 0; // file: bytes the file has taken
-    FileWriterHandle writer;        // file: writes the full buffers, when given one
+    std::uint64_t bytesWritten = 0; // file: bytes already handed to the file
     int column = 1;                 // console: where the next character appears
     int width = 80;                 // console: the screen's columns
     std::string_view lineEnd = "\r\n";
@@ -82,16 +78,10 @@ void writeNumber(OutputChannel& channel, float value);
 void writeInteger(OutputChannel& channel, std::int64_t value);
 void endLine(OutputChannel& channel);
 
-// Hands the buffered bytes of a file or console channel to its descriptor,
-// after the buffer the writer holds, and returns once the file has them all.
+// Hands the buffered bytes of a file or console channel to its descriptor.
 // A refused write of a file channel ends the run through raiseWriteFailure;
 // console write errors are ignored, so a vanished screen never stops the files.
 // A file channel whose file is gone (after a refused write) drops its bytes.
 void flushChannel(OutputChannel& channel);
-
-// Waits until the buffer handed to the channel's writer is written. Its
-// refusal ends the run as a refused write while writing does, with the same
-// report: the buffer was full before what follows it was written.
-void awaitHandedOverBuffer(OutputChannel& channel);
 
 }  // namespace vexil
