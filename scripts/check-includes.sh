@@ -8,10 +8,11 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root/src"
 
-# The driver headers that hold the records a run fills once and hands on, and
-# the grid arithmetic over them; the generators may include these and no other
-# driver header.
-records="driver/scene_settings.h driver/output_file_set.h driver/layout.h driver/grid_steps.h"
+# The driver headers that the generators share: the records a run fills once
+# and hands on, and what the tile and box writers have in common (the grid
+# arithmetic, the fixed textures). The generators include no other driver header.
+records="driver/scene_settings.h driver/output_file_set.h driver/layout.h"
+shared="$records driver/grid_steps.h driver/fixed_texture.h"
 
 # The folders each folder may include, besides itself.
 declare -A allowed=(
@@ -19,9 +20,9 @@ declare -A allowed=(
   [output]="base"
   [random]="base"
   [console]="base output"
-  [tiles]="base output records"
-  [boxes]="base output records"
-  [textures]="base output random records"
+  [tiles]="base output shared"
+  [boxes]="base output shared"
+  [textures]="base output random shared"
   [driver]="base output random console tiles boxes textures"
   [main.cpp]="driver"
 )
@@ -33,14 +34,14 @@ broken() {
   failures=$((failures + 1))
 }
 
-is_record() { [[ " $records " == *" $1 "* ]]; }
+is_shared() { [[ " $shared " == *" $1 "* ]]; }
 
 may_include() {  # folder of the including file, the included header
   local from=$1 header=$2 to=${2%%/*} folder
   [ "$to" = "$from" ] && return 0
   for folder in ${allowed[$from]}; do
     [ "$folder" = "$to" ] && return 0
-    [ "$folder" = records ] && is_record "$header" && return 0
+    [ "$folder" = shared ] && is_shared "$header" && return 0
   done
   return 1
 }
@@ -54,10 +55,10 @@ while IFS= read -r -d '' file; do
   fi
   generator=false
   [[ " $generators " == *" $folder "* ]] && generator=true
-  # The records are included by the generators, so they may include only
-  # what a generator may.
-  record=false
-  is_record "$file" && record=true
+  # The shared headers are included by the generators, so they may include
+  # only what a generator may.
+  shared_header=false
+  is_shared "$file" && shared_header=true
 
   line_number=0
   while IFS= read -r line; do
@@ -75,8 +76,8 @@ while IFS= read -r -d '' file; do
     fi
     if [[ $header != */* ]]; then
       broken "$where" "includes \"$header\" without its folder"
-    elif $record && ! is_record "$header" && [[ $header != base/* && $header != output/* ]]; then
-      broken "$where" "the record header includes \"$header\"; records include only base/, output/ and records"
+    elif $shared_header && ! is_shared "$header" && [[ $header != base/* && $header != output/* ]]; then
+      broken "$where" "includes \"$header\"; a header the generators share includes only base/, output/ and the other shared headers"
     elif ! may_include "$folder" "$header"; then
       broken "$where" "$folder/ includes \"$header\""
     fi

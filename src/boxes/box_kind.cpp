@@ -14,8 +14,6 @@ BoxShapeKind classifyBoxKind(std::string_view boxKind)
     return BoxShapeKind::unrecognised;
 }
 
-bool randomTexturesOn(const SceneSettings& settings) { return upperCase(settings.randomTextures) == "Y"; }
-
 bool needsEdgeShapes(BoxShapeKind kind)
 {
     return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere;

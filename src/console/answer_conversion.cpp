@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "console/number_reading.h"
+#include "output/text.h"
 
 namespace vexil {
 
 namespace {
-
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 ConvertedAnswer refused(Refusal why)
 {

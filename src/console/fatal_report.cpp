@@ -4,7 +4,9 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/milliseconds.h"
 #include "console/terminal.h"
+#include "console/terminal_events.h"
 
 namespace vexil {
 
@@ -19,7 +21,7 @@ namespace {
 void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    const timespec wait = timespecFromMilliseconds(milliseconds);
     ::nanosleep(&wait, nullptr);
 }
 
@@ -35,7 +37,9 @@ void waitForReturnKey(Console& console)
     flushChannel(screen);
     sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
-    readTerminalKey(console.keys);
+    // A resize, or a stop and continue (which gave the terminal back and
+    // took it again), is no key press.
+    while (readTerminalKey(console.keys) == terminalChanged) takeTerminalEvents();
     endLine(screen);
 }
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "base/decimal_rounding.h"
+#include "base/x87_format.h"
+#include "output/text.h"
 
 namespace vexil {
 
@@ -18,8 +20,6 @@ constexpr std::int64_t writtenExponentLimit = 1'000'000'000;
 
 // Beyond 0xFFFF a radix form is refused, so its value is held just past it.
 constexpr std::uint32_t patternLimit = 0x10000;
-
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -80,7 +80,9 @@ std::size_t readRadixForm(std::string_view line, std::size_t at, WrittenNumber& 
     for (; at < line.size(); ++at) {
         int digit = radixDigitValue(line[at], radix);
         if (digit < 0) break;
-        number.pattern = std::min<std::uint32_t>(number.pattern * radix + digit, patternLimit);
+        // Held at patternLimit, the pattern times 16 plus a digit stays far below 2^32.
+        const auto radixValue = static_cast<std::uint32_t>(radix), digitValue = static_cast<std::uint32_t>(digit);
+        number.pattern = std::min(number.pattern * radixValue + digitValue, patternLimit);
     }
     return at;
 }
@@ -194,9 +196,9 @@ namespace {
 Extended extendedFrom(ExtendedEncoding encoding)
 {
 #if VEXIL_EXTENDED_IS_LONG_DOUBLE
-    int biasedExponent = encoding.signAndExponent & 0x7FFF;
-    if (biasedExponent == 0x7FFF) return std::numeric_limits<long double>::infinity();
-    int unitExponent = std::max(biasedExponent, 1) - 16383 - 63;
+    int biasedExponent = encoding.signAndExponent & x87ExponentMask;
+    if (biasedExponent == x87ExponentMask) return std::numeric_limits<long double>::infinity();
+    int unitExponent = std::max(biasedExponent, 1) - x87Bias - (x87SignificandBits - 1);
     return std::ldexp(static_cast<long double>(encoding.significand), unitExponent);
 #else
     return PortableExtended::fromBits(encoding.signAndExponent, encoding.significand);

@@ -35,9 +35,10 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings)
     return files;
 }
 
-void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files)
+void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files)
 {
-    if (namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
+    if (namesSameFile(channels, files.includeFileName, files.declarationFileName) ||
+        namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
         raiseFatal("File already open");
 }

@@ -1,6 +1,7 @@
 #include "driver/run_flow.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 #include "boxes/box_array.h"
@@ -10,7 +11,7 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
-#include "output/text.h"
+#include "output/line_writer.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
 
@@ -20,23 +21,22 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
-    refuseSceneFileClash(channels, files);
+    refuseFileNameClashes(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
     OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
     const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
-    std::string mode = upperCase(settings.modeChoice);
-    if (mode == "B") {
+    if (tilesChosen(settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
-    } else if (mode == "A") {
+    } else if (boxArraysChosen(settings)) {
         ProgressLine progress(screen, "Boxes written", across * down * deep);
         writeBoxArray(channels, settings, layout, files, progress);
     }
-    if (upperCase(settings.randomTextures) == "Y") {
-        ProgressLine progress(screen, "Textures written", down * across * deep);
+    if (randomTexturesOn(settings)) {
+        ProgressLine progress(screen, "Textures written", textureCount(settings));
         writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
     }
     writeSceneFile(channels, settings, layout, files);
@@ -47,8 +47,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     for (int number = 1; number <= 3; ++number)
         if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
-    writeString(console.channel, "Vexil 0.1");
-    endLine(console.channel);
+    writeLine(console.channel, "Vexil 0.1");
 }
 
 namespace {
@@ -66,6 +65,12 @@ void takeClosedStandardDescriptors()
 
 }  // namespace
 
+void ignoreFileSizeSignal()
+{
+    // The same whether the caller had it ignored already or not.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int runProgram()
 {
     takeClosedStandardDescriptors();
@@ -79,7 +84,7 @@ int runProgram()
         // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
-    flushChannel(console.channel);
+    closeConsole(console);
     return 0;
 }
 

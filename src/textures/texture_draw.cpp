@@ -1,6 +1,7 @@
 #include "textures/texture_draw.h"
 
 #include "base/extended.h"
+#include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
 
@@ -25,8 +26,7 @@ void chooseText(std::string& text, float pick, float amount, std::string_view fi
         // The number keeps its sign position: two blanks before the digits.
         text = joinText(amountWord, numberText(amount));
     } else {
-        writeString(declarations, "");
-        endLine(declarations);
+        writeLine(declarations, "");
     }
 }
 
@@ -62,7 +62,7 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     reseedFromClock(random, clock);
     draw.patternPick = toSingle(floorOf(Extended(nextRandom(random)) * 16) + 1);
     draw.ambient = nextRandom(random);
-    draw.diffuse = toSingle((Extended(1) - draw.ambient) + diffuseOffset);
+    draw.diffuse = toSingle((Extended(1) - Extended(draw.ambient)) + Extended(diffuseOffset));
     draw.phong = nextRandom(random);
     draw.phongSize = toSingle(floorOf(Extended(nextRandom(random)) * 100) + 5);
 

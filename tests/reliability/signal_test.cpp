@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "output/output_channel.h"
 #include "reliability/bounded_run.h"
 #include "reliability/run_endings.h"
 #include "support/pty_session.h"
@@ -81,6 +82,8 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
         EXPECT_EQ(screenText(session.screen).find("Hit any key to return to system"), std::string::npos)
             << screenText(session.screen);
+        EXPECT_EQ(cursorPlace(session.screen).column, 0) << "the shell's prompt would follow the report on its row:\n"
+                                                         << screenText(session.screen);
     }
 
     void expectReportOf(const EndingSignal& ending)
@@ -146,8 +149,8 @@ TEST_P(SignalRun, InTheKeyWaitOfAReport)
 }
 
 // A box array of three million boxes writes some 150 MB to its include file
-// while the declarations file waits, still open, with all its bytes in its
-// buffer. The signal comes when the include file has taken its first buffer.
+// while the declarations file waits, still open. The signal comes when the
+// include file has taken its header and its first buffer of the grid.
 const std::vector<std::string> bigGrid = {"a", "r", "1", "1", "1", ".1", "100", "100", "300", ".1", "n", "", "big"};
 
 std::string typedAnswers(const std::vector<std::string>& answers)
@@ -184,7 +187,7 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
     fs::path include = directory / "big.inc";
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
     std::error_code error;
-    while (fs::file_size(include, error) == 0 || error) {
+    while (fs::file_size(include, error) <= fileBufferSize || error) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the include file was never written";
     }
     if (ending.signal == SIGINT)

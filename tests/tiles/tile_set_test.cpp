@@ -48,10 +48,10 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     EXPECT_FALSE(table.openChannels[2].has_value());
 }
 
-// Channel 1 is closed before channel 2: when the include file cannot be
-// written out, the declarations file is still open, and closing it afterwards
-// still gives the complete file.
-TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
+// The header is written out as the tiles move on to the declarations: an
+// include file that takes nothing stops them there, before any declaration
+// is written, and its channel is closed by the failure.
+TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
     std::filesystem::path directory = freshDirectory("tiles-close");
@@ -70,13 +70,11 @@ TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "Disk full");
     }
-    EXPECT_FALSE(table.openChannels[1].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->descriptor, -1);
     ASSERT_TRUE(table.openChannels[2].has_value());
     EXPECT_EQ(closeAllChannels(table), std::nullopt);
-
-    std::vector<std::string> declarations = typicalFloorDeclarationLines();
-    declarations[0] = "// --- declared data needed for: /dev/full";
-    EXPECT_EQ(readFile(directory / "floor.dec"), crLfText(declarations));
+    EXPECT_EQ(readFile(directory / "floor.dec"), "");
     std::filesystem::remove_all(directory);
 }
 
