@@ -47,7 +47,7 @@ std::string withoutTrailingBlanks(std::string text)
 
 std::string referenceTranscript()
 {
-    VexilRun reference = runVexil(answerFile(floorAnswers), freshDirectory("terminal-change-reference"));
+    ProgramRun reference = runVexil(answerFile(floorAnswers), freshDirectory("terminal-change-reference"));
     fs::remove_all(reference.directory);
     return reference.output;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_time.h"
+
 namespace vexil {
 
 namespace {
@@ -71,8 +73,6 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 // Shows the reading of the clock on standard error and ends the process.
 [[noreturn]] void showReadingAndExit()
 {
@@ -100,12 +100,15 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
         {"UTC", "reading 02:30:02\\.80 = 9002\\.7998046875\n"},
         {"America/St_Johns", "reading 23:00:02\\.80 = 82802\\.7968750000\n"},
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child is started anew, with the environment below
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.zone);
+    for (const auto& c : cases)
         ASSERT_TRUE(std::string_view(c.zone) == "UTC" ||
                     std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / c.zone))
-            << "needs the time zone data (Debian package tzdata)";
+            << "needs the time zone data for " << c.zone << " (Debian package tzdata)";
+    // The child is started anew, with the environment below, rather than forked.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
         ScopedEnvironment environment({{"TZ", c.zone},
                                        {"LD_PRELOAD", fakeTimeLibrary},
                                        {"FAKETIME_FMT", "%s"},
@@ -113,6 +116,7 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
                                        {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
         EXPECT_EXIT(showReadingAndExit(), testing::ExitedWithCode(0), c.reading);
     }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

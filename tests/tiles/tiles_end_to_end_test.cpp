@@ -3,22 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "support/run_vexil.h"
 #include "support/ray_tracer.h"
+#include "support/run_vexil.h"
 #include "tiles/typical_floor.h"
 
 namespace vexil {
 
 namespace {
 
-VexilRun runTypicalFloor(const std::string& label)
+ProgramRun runTypicalFloor(const std::string& label)
 {
     return runVexil(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}), freshDirectory(label));
 }
 
 TEST(TilesEndToEnd, TypicalRunWritesAllThreeFilesExactly)
 {
-    VexilRun run = runTypicalFloor("tiles-run");
+    ProgramRun run = runTypicalFloor("tiles-run");
 
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_TRUE(run.output.ends_with("floor\nVexil 0.1\n")) << run.output;
@@ -53,7 +53,7 @@ TileColours countTileColours(const RgbImage& image)
 TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 {
     ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
-    VexilRun run = runTypicalFloor("tiles-render");
+    ProgramRun run = runTypicalFloor("tiles-render");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     RayTracerRun png = runRayTracer(run.directory, "floor.pov", "floor.png");
