@@ -165,6 +165,7 @@ void followTerminalSize(Console& console)
 void closeConsole(Console& console)
 {
     OutputChannel& channel = console.channel;
+    if (console.inputRedirected) returnUnreadInput(console.keys);
     flushChannel(channel);
     leaveTypingScreen(console);
     const bool atTerminal = !console.outputRedirected || ::isatty(channel.descriptor);

@@ -131,4 +131,13 @@ void discardPendingKeys(KeyInput& input)
     ::tcflush(input.descriptor, TCIFLUSH);
 }
 
+void returnUnreadInput(KeyInput& input)
+{
+    const std::size_t unread = input.block.size() - input.blockPosition;
+    if (input.descriptor < 0 || unread == 0) return;
+    if (::lseek(input.descriptor, -static_cast<off_t>(unread), SEEK_CUR) < 0) return;
+    input.block.clear();
+    input.blockPosition = 0;
+}
+
 }  // namespace vexil

@@ -37,6 +37,23 @@ TEST(RedirectedInput, TenMegabyteLineIsReadInBlocksAndKeepsItsFirst255Bytes)
     EXPECT_LT(run.readCalls, 1000) << "the input was not read in blocks";
 }
 
+// Read ahead in blocks, an answer file is still left just after the last
+// answer taken, so that a later reader of the same input goes on from there.
+TEST(RedirectedInput, AFileIsLeftAfterTheLastAnswerTaken)
+{
+    auto directory = freshDirectory("read-ahead");
+    RunSetup setup;
+    setup.directory = directory;
+    setup.program = "/bin/sh";
+    setup.arguments = {"-c", "\"$0\" && echo ---- && cat", VEXIL_BINARY};
+    setup.input = answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor", "not an answer", "nor this"});
+    ProgramRun run = runProgram(setup);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    const std::string tail = "Vexil 0.1\n----\nnot an answer\nnor this\n";
+    ASSERT_GE(run.output.size(), tail.size()) << run.output;
+    EXPECT_EQ(run.output.substr(run.output.size() - tail.size()), tail) << run.output;
+}
+
 }  // namespace
 
 }  // namespace vexil
