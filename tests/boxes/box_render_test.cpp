@@ -6,6 +6,7 @@
 
 #include "support/run_vexil.h"
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class BoxRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(BoxRender, RayTracerRendersBothVariants)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     const std::string kind = GetParam();
     const std::string name = "kind" + kind;
     auto directory = freshDirectory("boxes-render-" + kind);

@@ -9,20 +9,19 @@
 #include <string>
 
 #include "support/pty_session.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 
 namespace {
 
-const std::filesystem::path fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
 TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
 {
-    if (!std::filesystem::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime (package faketime)";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const std::filesystem::path directory = freshDirectory("progress");
     {
         PtySession session;
         startInPty(session, directory,
-                   {"LD_PRELOAD=" + fakeTimeLibrary.string(), "FAKETIME=+0 x200",
+                   {"LD_PRELOAD=" + fakeTimeLibrary().string(), "FAKETIME=+0 x200",
                     "ASAN_OPTIONS=verify_asan_link_order=0"});
         ASSERT_TRUE(waitForScreen(session, [](const TerminalScreen& screen) {
             return cursorPlace(screen) == CursorPlace{0, 37};

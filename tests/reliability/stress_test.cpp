@@ -24,6 +24,7 @@
 #include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long fileSizeLimit = 4L << 20;
-const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 // The frozen clock of every run, so that random textures can be compared.
 const TimeOfDay frozenNoon{12, 0, 0, 0};
 
@@ -178,7 +178,7 @@ CaseResult runCase(const std::string& input)
     setup.input = input;
     setup.directory = directory;
     setup.fileSizeLimit = fileSizeLimit;
-    setup.environment = {"TZ=UTC", "FAKETIME=2020-01-01 12:00:00", std::string("LD_PRELOAD=") + fakeTimeLibrary,
+    setup.environment = {"TZ=UTC", "FAKETIME=2020-01-01 12:00:00", "LD_PRELOAD=" + fakeTimeLibrary().string(),
                          "ASAN_OPTIONS=verify_asan_link_order=0"};
     BoundedRun run = runBounded(setup);
     FileList files = filesIn(directory);
@@ -226,7 +226,7 @@ CaseResult runCase(const std::string& input)
 
 TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
 {
-    if (!fs::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime for a fixed clock";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const long runs = settingFromEnvironment("VEXIL_STRESS_RUNS", 300);
     const auto firstSeed = static_cast<std::uint64_t>(settingFromEnvironment("VEXIL_STRESS_SEED", 1));
 

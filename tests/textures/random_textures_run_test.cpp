@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
 #include "textures/worked_textures.h"
 #include "textures/texture_draw.h"
 
 namespace {
-
-const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 
 // A clock stopped at 08:00:ss.hh of some day: every reading of the run is the
 // same hundredth. The extra half hundredth keeps the stopped time from being
@@ -27,7 +26,7 @@ const char* const fakeTimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaket
 std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths)
 {
     return {"FAKETIME=2026-12-20 08:00:" + secondsAndHundredths + "5", "TZ=UTC",
-            std::string("LD_PRELOAD=") + fakeTimeLibrary, "ASAN_OPTIONS=verify_asan_link_order=0"};
+            "LD_PRELOAD=" + fakeTimeLibrary().string(), "ASAN_OPTIONS=verify_asan_link_order=0"};
 }
 
 // Box arrays with random textures; the file name is left empty, so the files are Box.*.
@@ -53,7 +52,7 @@ std::string expectedTextures(TimeOfDay time, int count, const LayoutDimensions& 
 
 TEST(RandomTexturesRun, AStoppedClockGivesTheWorkedFirstTexture)
 {
-    ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "faketime is needed";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     auto dir = freshDirectory("textures-worked");
     VexilRun run = runVexil(answerFile(boxArrayAnswers("b", "2", "2", "1", "Box")), dir, stoppedClockAt("02.80"));
     ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -99,8 +98,8 @@ TEST(RandomTexturesRun, CellKNamesTextureKOnALargeGrid)
 // every one of the sixteen pattern picks occurs, and each scene renders.
 TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
 {
-    ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "faketime is needed";
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     struct Scene {
         const char* kind;
         const char* reading;

@@ -5,6 +5,7 @@
 
 #include "support/run_vexil.h"
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "tiles/typical_floor.h"
 
 namespace {
@@ -50,7 +51,7 @@ TileColours countTileColours(const RgbImage& image)
 // both tile variants.
 TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     VexilRun run = runTypicalFloor("tiles-render");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
