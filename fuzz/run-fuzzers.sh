@@ -14,6 +14,7 @@ seconds=${1:-30}
 build=build/fuzz
 targets=(answer_conversion number_text line_editor text_to_number)
 
+command -v clang++ >/dev/null || { echo "clang++ is not installed: install the Debian package clang" >&2; exit 1; }
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 
