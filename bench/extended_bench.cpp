@@ -4,8 +4,10 @@
 
 #include <cfloat>
 
-#include "output/extended.h"
-#include "output/portable_extended.h"
+#include "base/extended.h"
+#include "base/portable_extended.h"
+
+using namespace vexil;
 
 namespace {
 

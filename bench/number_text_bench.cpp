@@ -11,6 +11,8 @@
 #include "output/number_text.h"
 #include "output/output_channel.h"
 
+using namespace vexil;
+
 namespace {
 
 // Sizes and positions as the grids produce them: whole, halves, tenths,

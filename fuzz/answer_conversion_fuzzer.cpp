@@ -23,6 +23,8 @@
 
 #include "console/answer_conversion.h"
 
+using namespace vexil;
+
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.

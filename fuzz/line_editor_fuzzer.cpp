@@ -27,6 +27,8 @@
 #include "console/line_editor.h"
 #include "support/terminal_screen.h"
 
+using namespace vexil;
+
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.

@@ -13,6 +13,8 @@
 #include "output/exact_number_text.h"
 #include "output/number_text.h"
 
+using namespace vexil;
+
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.

@@ -15,6 +15,8 @@
 
 #include "random/text_to_number.h"
 
+using namespace vexil;
+
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.

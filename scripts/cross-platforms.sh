@@ -47,7 +47,7 @@ build() {
 # with the program's own choice of the type.
 check_extended_type() {
   local platform=$1
-  printf '#include "output/extended.h"\nstatic_assert(!VEXIL_EXTENDED_IS_LONG_DOUBLE, "long double taken");\n' |
+  printf '#include "base/extended.h"\nstatic_assert(!VEXIL_EXTENDED_IS_LONG_DOUBLE, "long double taken");\n' |
     "$platform-linux-gnu-g++" -std=c++20 -fsyntax-only -I src -x c++ - ||
     fail "on $platform the program would take long double as its extended type"
 }

@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv)
 {
-    if (std::optional<int> status = answerCommandLine(argc, argv)) return *status;
-    return runProgram();
+    vexil::ignoreFileSizeSignal();
+    if (std::optional<int> status = vexil::answerCommandLine(argc, argv)) return *status;
+    return vexil::runProgram();
 }

@@ -6,6 +6,8 @@
 #include "boxes/box_kind.h"
 #include "boxes/box_objects.h"
 
+namespace vexil {
+
 void writeBoxArray(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
@@ -15,3 +17,5 @@ void writeBoxArray(ChannelTable& channels, const SceneSettings& settings,
     writeBoxObjects(channels, settings, layout, files, kind);
     writeBoxGrid(channels, settings, layout, files, progress);
 }
+
+}  // namespace vexil

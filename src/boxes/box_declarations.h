@@ -8,6 +8,10 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Writes to channel 2, which writeBoxHeader opened.
 void writeBoxDeclarations(ChannelTable& channels, const SceneSettings& settings,
                           const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+
+}  // namespace vexil

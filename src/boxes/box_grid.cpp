@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "boxes/box_kind.h"
-#include "boxes/box_lines.h"
 #include "driver/grid_steps.h"
-#include "output/extended.h"
+#include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -19,42 +20,25 @@ struct GridState {
     ProgressLine* progress = nullptr;
 };
 
-void writeBoundingBox(OutputChannel& out, float scaleX, float scaleY, float scaleZ,
-                      float centreX, float centreY, float centreZ)
+// A box scaled by the half extents s around the centre c.
+void writeBoundingBox(OutputChannel& out, float sx, float sy, float sz, float cx, float cy, float cz)
 {
     writeLine(out, "         bounded_by {");
-    writeString(out, "         box { UnitBox scale <");
-    writeNumber(out, scaleX);
-    writeNumber(out, scaleY);
-    writeNumber(out, scaleZ);
-    writeString(out, ">  translate <");
-    writeNumber(out, centreX);
-    writeNumber(out, centreY);
-    writeNumber(out, centreZ);
-    writeString(out, "> }  ");
-    endLine(out);
+    writeLine(out, "         box { UnitBox scale <", sx, sy, sz, ">  translate <", cx, cy, cz, "> }  ");
     writeLine(out, "         }");
 }
 
 void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridState& state,
                      float x, float y, float z)
 {
-    writeString(out, "     object { ");
-    writeString(out, state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName);
+    const std::string& name = state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
     if (state.randomTextures) {
-        writeString(out, " texture { ");
-        writeString(out, files.texturePrefix);
-        writeString(out, "Tex");
-        writeString(out, trimLeading(integerText(state.objectCounter)));
-        writeString(out, " } translate <");
+        const std::string& prefix = files.texturePrefix;
+        const std::string number = trimLeading(integerText(state.objectCounter));
+        writeLine(out, "     object { ", name, " texture { ", prefix, "Tex", number, " } translate <", x, y, z, "> }");
     } else {
-        writeString(out, " translate <");
+        writeLine(out, "     object { ", name, " translate <", x, y, z, "> }");
     }
-    writeNumber(out, x);
-    writeNumber(out, y);
-    writeNumber(out, z);
-    writeString(out, "> }");
-    endLine(out);
 }
 
 void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
@@ -111,13 +95,12 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(d.boxTotalZ),
                      centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY),
                      centreOf(d.boxTotalZ, d.boxHalfZ));
-    writeString(out, "translate <");
-    writeNumber(out, centringShift(d.boxTotalX, d.boxHalfX));
-    writeNumber(out, centringShift(d.boxTotalY, d.boxHalfY));
-    writeNumber(out, centringShift(d.boxTotalZ, d.boxHalfZ));
-    writeString(out, ">");
-    endLine(out);
+    const float shiftX = centringShift(d.boxTotalX, d.boxHalfX), shiftY = centringShift(d.boxTotalY, d.boxHalfY);
+    const float shiftZ = centringShift(d.boxTotalZ, d.boxHalfZ);
+    writeLine(out, "translate <", shiftX, shiftY, shiftZ, ">");
     writeLine(out, "}");
 
     closeChannel(channels, 1);
 }
+
+}  // namespace vexil

@@ -4,10 +4,12 @@
 // column (along X), each composite with its bounding box, and a last
 // translation that centres the array on the origin.
 
-#include "console/progress.h"
+#include "output/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
+
+namespace vexil {
 
 // Appends the grid to channel 1 and closes channel 1; channel 2 stays open
 // for the random textures. With random textures the k-th box written (layer
@@ -17,3 +19,5 @@
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
                   const LayoutDimensions& layout, const OutputFileSet& files,
                   ProgressLine& progress = silentProgress());
+
+}  // namespace vexil

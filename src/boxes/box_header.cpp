@@ -1,6 +1,8 @@
 #include "boxes/box_header.h"
 
-#include "boxes/box_lines.h"
+#include "output/line_writer.h"
+
+namespace vexil {
 
 void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files)
@@ -10,29 +12,15 @@ void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
     openChannel(channels, 1, files.includeFileName);
     openChannel(channels, 2, files.declarationFileName);
     OutputChannel& out = channel(channels, 1);
+    const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
 
     writeLine(out, "/*           - Boxes generated with Vexil 0.1 -");
-
     // The integer items bring their own blanks: " 3 Box(es) across  4 Box(es) down 2 Arrays deep".
-    writeString(out, "          ");
-    writeInteger(out, settings.countAcross);
-    writeString(out, "Box(es) across ");
-    writeInteger(out, settings.countDown);
-    writeString(out, "Box(es) down");
-    writeInteger(out, settings.countDeep);
-    writeString(out, "Arrays deep");
-    endLine(out);
-
-    writeString(out, "           ");
-    writeString(out, "Total Size: X=");
-    writeNumber(out, layout.boxTotalX);
-    writeString(out, "Y=");
-    writeNumber(out, layout.boxTotalY);
-    writeString(out, "Z=");
-    writeNumber(out, layout.boxTotalZ);
-    endLine(out);
-
+    writeLine(out, "          ", across, "Box(es) across ", down, "Box(es) down", deep, "Arrays deep");
+    writeLine(out, "           ", "Total Size: X=", layout.boxTotalX, "Y=", layout.boxTotalY, "Z=", layout.boxTotalZ);
     writeLine(out, "*/");
     writeLine(out, "");
     writeLine(out, "");
 }
+
+}  // namespace vexil

@@ -5,8 +5,12 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1: the counts and the
 // total size of the array in a comment, then two empty lines.
 void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

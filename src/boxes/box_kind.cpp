@@ -2,6 +2,8 @@
 
 #include "output/text.h"
 
+namespace vexil {
+
 BoxShapeKind classifyBoxKind(std::string_view boxKind)
 {
     std::string kind = upperCase(boxKind);
@@ -12,9 +14,9 @@ BoxShapeKind classifyBoxKind(std::string_view boxKind)
     return BoxShapeKind::unrecognised;
 }
 
-bool randomTexturesOn(const SceneSettings& settings) { return upperCase(settings.randomTextures) == "Y"; }
-
 bool needsEdgeShapes(BoxShapeKind kind)
 {
     return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere;
 }
+
+}  // namespace vexil

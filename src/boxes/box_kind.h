@@ -1,10 +1,9 @@
 #pragma once
-// The two answers that shape a box array: the kind of box and whether every
-// box gets a random texture of its own.
+// The kind of box of a box array, read once from its answer.
 
 #include <string_view>
 
-#include "driver/scene_settings.h"
+namespace vexil {
 
 enum class BoxShapeKind { roundedBox, frame, plainBox, sphere, unrecognised };
 
@@ -13,9 +12,8 @@ enum class BoxShapeKind { roundedBox, frame, plainBox, sphere, unrecognised };
 // upper-cased, as whole texts.
 BoxShapeKind classifyBoxKind(std::string_view boxKind);
 
-// On only for "Y" (upper-cased); "yes", "N" and an empty answer leave it off.
-bool randomTexturesOn(const SceneSettings& settings);
-
 // The rounded box, the frame and the unrecognised kind get the edge shapes
 // S1, X1, Y1 and Z1; the plain box and the sphere do not need them.
 bool needsEdgeShapes(BoxShapeKind kind);
+
+}  // namespace vexil

@@ -1,8 +1,9 @@
 #include "boxes/box_objects.h"
 
-#include "boxes/box_lines.h"
 #include "driver/grid_steps.h"
-#include "output/extended.h"
+#include "output/line_writer.h"
+
+namespace vexil {
 
 namespace {
 
@@ -14,54 +15,12 @@ struct Variant {
     std::string_view yEdgeZero;
 };
 
-// "<prefix> a b c > }"
-void writeScaled(OutputChannel& out, std::string_view prefix, float a, float b, float c)
-{
-    writeString(out, prefix);
-    writeNumber(out, a);
-    writeNumber(out, b);
-    writeNumber(out, c);
-    writeString(out, "> }");
-    endLine(out);
-}
-
-void writeEdgeX(OutputChannel& out, float y, float z)
-{
-    writeString(out, "    intersection { X1 translate < 0 ");
-    writeNumber(out, y);
-    writeNumber(out, z);
-    writeString(out, "> }");
-    endLine(out);
-}
-
-void writeEdgeY(OutputChannel& out, const Variant& variant, float x, float z)
-{
-    writeString(out, "    intersection { Y1 translate <");
-    writeNumber(out, x);
-    writeString(out, variant.yEdgeZero);
-    writeNumber(out, z);
-    writeString(out, "> }");
-    endLine(out);
-}
-
-void writeEdgeZ(OutputChannel& out, float x, float y)
-{
-    writeString(out, "    intersection { Z1 translate <");
-    writeNumber(out, x);
-    writeNumber(out, y);
-    writeString(out, " 0 > }");
-    endLine(out);
-}
-
 // A plain box or a sphere: the one shape scaled by the half sizes.
 void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant,
                              std::string_view shape, bool textured)
 {
-    writeString(out, "#declare ");
-    writeString(out, variant.name);
-    writeString(out, " = object {");
-    endLine(out);
-    writeScaled(out, shape, d.boxHalfX, d.boxHalfY, d.boxHalfZ);
+    writeLine(out, "#declare ", variant.name, " = object {");
+    writeLine(out, shape, d.boxHalfX, d.boxHalfY, d.boxHalfZ, "> }");
     if (textured) writeLine(out, variant.textureLine);
     writeLine(out, "}");
     writeLine(out, "");
@@ -74,49 +33,47 @@ void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Va
 {
     const float x = d.boxInnerHalfX, y = d.boxInnerHalfY, z = d.boxInnerHalfZ;
     const float nx = d.negBoxInnerHalfX, ny = d.negBoxInnerHalfY, nz = d.negBoxInnerHalfZ;
+    const std::string_view yZero = variant.yEdgeZero;
 
-    writeString(out, "#declare ");
-    writeString(out, variant.name);
-    writeString(out, " =");
-    endLine(out);
+    writeLine(out, "#declare ", variant.name, " =");
     writeLine(out, "object {");
     writeLine(out, "  union {");
 
     if (withBody) {
-        writeScaled(out, "    box { UnitBox scale <", x, y, d.boxHalfZ);
-        writeScaled(out, "    box { UnitBox scale <", d.boxHalfX, y, z);
-        writeScaled(out, "    box { UnitBox scale <", x, d.boxHalfY, z);
+        writeLine(out, "    box { UnitBox scale <", x, y, d.boxHalfZ, "> }");
+        writeLine(out, "    box { UnitBox scale <", d.boxHalfX, y, z, "> }");
+        writeLine(out, "    box { UnitBox scale <", x, d.boxHalfY, z, "> }");
     }
 
-    writeScaled(out, "    quadric { S1 translate <", nx, y, nz);
-    writeScaled(out, "    quadric { S1 translate <", nx, ny, nz);
-    writeScaled(out, "    quadric { S1 translate <", x, y, nz);
-    writeScaled(out, "    quadric { S1 translate <", x, ny, nz);
-    writeScaled(out, "    quadric { S1 translate <", nx, y, z);
-    writeScaled(out, "    quadric { S1 translate <", nx, ny, z);
-    writeScaled(out, "    quadric { S1 translate <", x, y, z);
-    writeScaled(out, "    quadric { S1 translate <", x, ny, z);
+    writeLine(out, "    quadric { S1 translate <", nx, y, nz, "> }");
+    writeLine(out, "    quadric { S1 translate <", nx, ny, nz, "> }");
+    writeLine(out, "    quadric { S1 translate <", x, y, nz, "> }");
+    writeLine(out, "    quadric { S1 translate <", x, ny, nz, "> }");
+    writeLine(out, "    quadric { S1 translate <", nx, y, z, "> }");
+    writeLine(out, "    quadric { S1 translate <", nx, ny, z, "> }");
+    writeLine(out, "    quadric { S1 translate <", x, y, z, "> }");
+    writeLine(out, "    quadric { S1 translate <", x, ny, z, "> }");
 
-    writeEdgeX(out, y, nz);
-    writeEdgeX(out, ny, nz);
-    writeEdgeX(out, y, z);
-    writeEdgeX(out, ny, z);
+    writeLine(out, "    intersection { X1 translate < 0 ", y, nz, "> }");
+    writeLine(out, "    intersection { X1 translate < 0 ", ny, nz, "> }");
+    writeLine(out, "    intersection { X1 translate < 0 ", y, z, "> }");
+    writeLine(out, "    intersection { X1 translate < 0 ", ny, z, "> }");
 
-    writeEdgeY(out, variant, nx, nz);
-    writeEdgeY(out, variant, x, nz);
-    writeEdgeY(out, variant, nx, z);
-    writeEdgeY(out, variant, x, z);
+    writeLine(out, "    intersection { Y1 translate <", nx, yZero, nz, "> }");
+    writeLine(out, "    intersection { Y1 translate <", x, yZero, nz, "> }");
+    writeLine(out, "    intersection { Y1 translate <", nx, yZero, z, "> }");
+    writeLine(out, "    intersection { Y1 translate <", x, yZero, z, "> }");
 
-    writeEdgeZ(out, nx, y);
-    writeEdgeZ(out, nx, ny);
-    writeEdgeZ(out, x, y);
-    writeEdgeZ(out, x, ny);
+    writeLine(out, "    intersection { Z1 translate <", nx, y, " 0 > }");
+    writeLine(out, "    intersection { Z1 translate <", nx, ny, " 0 > }");
+    writeLine(out, "    intersection { Z1 translate <", x, y, " 0 > }");
+    writeLine(out, "    intersection { Z1 translate <", x, ny, " 0 > }");
 
     writeLine(out, "  }");
     if (textured) writeLine(out, variant.textureLine);
+    const float bx = enlarged(d.boxHalfX), by = enlarged(d.boxHalfY), bz = enlarged(d.boxHalfZ);
     writeLine(out, "             bounded_by {");
-    writeScaled(out, "             box { UnitBox scale <", enlarged(d.boxHalfX), enlarged(d.boxHalfY),
-                enlarged(d.boxHalfZ));
+    writeLine(out, "             box { UnitBox scale <", bx, by, bz, "> }");
     writeLine(out, "             }");
     writeLine(out, "}");
     writeLine(out, "");
@@ -155,3 +112,5 @@ void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
         break;
     }
 }
+
+}  // namespace vexil

@@ -8,8 +8,12 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Appends both declarations to channel 2, the first variant before the second.
 // The unrecognised kind declares nothing: the grid then names objects that no
 // file declares.
 void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+
+}  // namespace vexil

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "console/number_reading.h"
+#include "output/text.h"
+
+namespace vexil {
 
 namespace {
-
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 ConvertedAnswer refused(Refusal why)
 {
@@ -82,3 +83,5 @@ ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind)
     if (kind == AnswerKind::textAnswer) return convertText(line);
     return convertNumber(line, kind);
 }
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 enum class AnswerKind { textAnswer, realAnswer, integerAnswer };
 
 // Why a line was refused; each refusal shows "Redo from start", the last two
@@ -19,3 +21,5 @@ struct ConvertedAnswer {
 };
 
 ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind);
+
+}  // namespace vexil

@@ -3,9 +3,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
+
+namespace vexil {
 
 namespace {
 
@@ -79,3 +81,5 @@ void ringBell(Console& console)
     console.channel.bytes += '\a';
     flushChannel(console.channel);
 }
+
+}  // namespace vexil

@@ -13,6 +13,8 @@
 #include "console/key_input.h"
 #include "output/output_channel.h"
 
+namespace vexil {
+
 struct Console {
     OutputChannel channel;          // the consoleChannel
     KeyInput keys;
@@ -48,3 +50,5 @@ std::string pollKey(Console& console, int waitMilliseconds = 0);
 
 // The alert character, on a terminal only.
 void ringBell(Console& console);
+
+}  // namespace vexil

@@ -2,9 +2,12 @@
 
 #include <ctime>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/milliseconds.h"
 #include "console/terminal.h"
+
+namespace vexil {
 
 std::string fatalReportLine(const FatalError& failure)
 {
@@ -14,10 +17,10 @@ std::string fatalReportLine(const FatalError& failure)
 
 namespace {
 
-void pause(int milliseconds)
+void sleepMilliseconds(int milliseconds)
 {
     if (milliseconds <= 0) return;
-    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    const timespec wait = timespecFromMilliseconds(milliseconds);
     ::nanosleep(&wait, nullptr);
 }
 
@@ -31,7 +34,7 @@ void waitForReturnKey(Console& console)
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    pause(console.reportPauseMilliseconds);
+    sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
     readTerminalKey(console.keys);
     endLine(screen);
@@ -56,3 +59,5 @@ void reportFatalError(Console& console, ChannelTable& channels, const FatalError
     // A run ended by a signal was told to go: it waits for no key.
     if (!console.inputRedirected && !console.outputRedirected && !endingSignalNoted()) waitForReturnKey(console);
 }
+
+}  // namespace vexil

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "output/channel_table.h"
+
+namespace vexil {
 
 // The program's module name as the report shows it, eight characters.
 inline constexpr std::string_view reportModuleName = "VEXIL   ";
@@ -19,3 +21,5 @@ std::string fatalReportLine(const FatalError& failure);
 // when a user is at the keyboard waits for a key, unless an ending signal
 // came. The caller then exits with status 0.
 void reportFatalError(Console& console, ChannelTable& channels, const FatalError& failure);
+
+}  // namespace vexil

@@ -1,5 +1,7 @@
 #include "console/key_decoder.h"
 
+namespace vexil {
+
 namespace {
 
 // Terminals send DEL for the Backspace key.
@@ -154,3 +156,5 @@ std::string keyText(int key)
     }
     return std::string{'\0', static_cast<char>(scanCode)};
 }
+
+}  // namespace vexil

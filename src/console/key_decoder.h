@@ -7,6 +7,8 @@
 
 #include "console/key_input.h"
 
+namespace vexil {
+
 enum KeyCode : int {
     keyUp = 1000,
     keyDown,
@@ -48,3 +50,5 @@ int readRedirectedKey(KeyInput& input);
 // What pollKey returns for a key: the byte of a key with a character, a zero
 // byte and the key's PC scan code for one without.
 std::string keyText(int key);
+
+}  // namespace vexil

@@ -6,7 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
+#include "console/milliseconds.h"
+
+namespace vexil {
 
 KeyInput scriptedKeys(std::vector<std::string> bursts)
 {
@@ -28,7 +31,7 @@ int waitForByte(int descriptor, int waitMilliseconds)
     int error = 0;
     if (!endingSignalNoted()) {
         pollfd ready{descriptor, POLLIN, 0};
-        timespec limit{waitMilliseconds / 1000, (waitMilliseconds % 1000) * 1000000L};
+        const timespec limit = timespecFromMilliseconds(waitMilliseconds);
         count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &before);
         error = errno;
     }
@@ -89,3 +92,5 @@ void discardPendingKeys(KeyInput& input)
     // rest of a script, which is not thrown away.
     if (::isatty(input.descriptor)) ::tcflush(input.descriptor, TCIFLUSH);
 }
+
+}  // namespace vexil

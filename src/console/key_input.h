@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 struct KeyInput {
     int descriptor = -1;               // -1: the script below
     std::vector<std::string> bursts;
@@ -33,3 +35,5 @@ int readByte(KeyInput& input, int waitMilliseconds);
 
 // Drops the key presses that have arrived but were not read yet.
 void discardPendingKeys(KeyInput& input);
+
+}  // namespace vexil

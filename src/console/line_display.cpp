@@ -1,5 +1,7 @@
 #include "console/line_display.h"
 
+namespace vexil {
+
 namespace {
 
 void moveUp(std::string& out, int rows)
@@ -74,3 +76,5 @@ std::string showFinishedLine(LineDisplay& display, std::string_view text, int& c
     display.cursorRow = row;
     return out;
 }
+
+}  // namespace vexil

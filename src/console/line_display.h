@@ -15,6 +15,8 @@
 
 #include "console/line_editor.h"
 
+namespace vexil {
+
 struct LineDisplay {
     int startColumn = 1;  // the column right after the prompt, 1 to width
     int width = 80;
@@ -27,3 +29,5 @@ std::string redrawLine(LineDisplay& display, const AnswerLine& line);
 // The bytes that show `text` in full with the cursor right after it; sets
 // `column` to the console channel's column there (width + 1 after a full row).
 std::string showFinishedLine(LineDisplay& display, std::string_view text, int& column);
+
+}  // namespace vexil

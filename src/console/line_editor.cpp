@@ -2,6 +2,8 @@
 
 #include "console/key_decoder.h"
 
+namespace vexil {
+
 namespace {
 
 // Words are runs of ASCII letters and digits; every other byte separates them.
@@ -142,3 +144,5 @@ EditOutcome editAnswerLine(AnswerLine& line, int key)
     if (key >= 256) return EditOutcome::bell;  // arrows up and down, Page Up, Alt combinations, ...
     return typeByte(line, static_cast<char>(key));
 }
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+namespace vexil {
+
 struct AnswerLine {
     std::string text;         // the typed bytes, at most maxAnswerLength of them
     std::size_t cursor = 0;   // 0 (before the first byte) to text.size() (after the last)
@@ -21,3 +23,5 @@ enum class EditOutcome {
 
 // Applies one key code (see key_decoder.h) to the line.
 EditOutcome editAnswerLine(AnswerLine& line, int key);
+
+}  // namespace vexil

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "console/decimal_rounding.h"
+#include "base/decimal_rounding.h"
+#include "base/x87_format.h"
+#include "output/text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -16,8 +20,6 @@ constexpr std::int64_t writtenExponentLimit = 1'000'000'000;
 
 // Beyond 0xFFFF a radix form is refused, so its value is held just past it.
 constexpr std::uint32_t patternLimit = 0x10000;
-
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -192,9 +194,9 @@ namespace {
 Extended extendedFrom(ExtendedEncoding encoding)
 {
 #if VEXIL_EXTENDED_IS_LONG_DOUBLE
-    int biasedExponent = encoding.signAndExponent & 0x7FFF;
-    if (biasedExponent == 0x7FFF) return std::numeric_limits<long double>::infinity();
-    int unitExponent = std::max(biasedExponent, 1) - 16383 - 63;
+    int biasedExponent = encoding.signAndExponent & x87ExponentMask;
+    if (biasedExponent == x87ExponentMask) return std::numeric_limits<long double>::infinity();
+    int unitExponent = std::max(biasedExponent, 1) - x87Bias - (x87SignificandBits - 1);
     return std::ldexp(static_cast<long double>(encoding.significand), unitExponent);
 #else
     return PortableExtended::fromBits(encoding.signAndExponent, encoding.significand);
@@ -211,3 +213,5 @@ Extended nearestExtended(std::string_view digits, std::int64_t exponent)
     for (char digit : digits) digitsValue = digitsValue * 10 + std::uint64_t(digit - '0');
     return extendedFrom(nearestExtendedEncoding(digitsValue, exponent));
 }
+
+}  // namespace vexil

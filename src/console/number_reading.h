@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 inline constexpr std::size_t maxSignificantDigits = 18;
 
@@ -50,3 +52,5 @@ bool meetsTypeMark(const WrittenNumber& number);
 // `exponent`, correctly rounded to a 64-bit significand, in integer
 // arithmetic: the same bits on every platform.
 Extended nearestExtended(std::string_view digits, std::int64_t exponent);
+
+}  // namespace vexil

@@ -1,11 +1,13 @@
 #include "console/read_answer.h"
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "console/key_decoder.h"
 #include "console/line_display.h"
 #include "console/line_editor.h"
 #include "console/terminal.h"
+
+namespace vexil {
 
 namespace {
 
@@ -99,3 +101,5 @@ ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQ
         refuse(console.channel, answer.refusal);
     }
 }
+
+}  // namespace vexil

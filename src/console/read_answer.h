@@ -10,6 +10,8 @@
 #include "console/answer_conversion.h"
 #include "console/console.h"
 
+namespace vexil {
+
 // Shows `prompt` (and "? " after it when `withQuestionMark`), reads the
 // answer and returns it converted. Ends the run with a FatalError on the
 // break ("*Break*") and when redirected input ends before anything was typed
@@ -20,3 +22,5 @@ ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQ
 // One typed line, edited and shown from the cursor on; afterwards the
 // cursor stands at column 1 of the next line.
 std::string readAnswerLine(Console& console);
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace vexil {
+
 namespace {
 
 // Process-wide, because the exit hook needs them.
@@ -61,3 +63,5 @@ RawModeScope::~RawModeScope()
     // If this fails it is too late to report anything; the exit hook tries again.
     if (setSettings(originalSettings)) rawModeOn = false;
 }
+
+}  // namespace vexil

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace vexil {
 // The terminal on standard input: raw mode while a line or a key is read,
 // and the original settings given back on every way out of the run.
 
@@ -16,3 +18,5 @@ struct RawModeScope {
     RawModeScope& operator=(const RawModeScope&) = delete;
     bool entered = false;
 };
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace vexil {
+
 namespace {
 
 constexpr std::string_view usageLine = "Usage: vexil [--help | --version]";
@@ -83,3 +85,5 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     }
     return reply->exitStatus;
 }
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vexil {
+
 // What the arguments ask for, when it is not the interactive run.
 struct CommandLineReply {
     int exitStatus = 0;
@@ -26,3 +28,5 @@ std::optional<CommandLineReply> replyToArguments(const std::vector<std::string_v
 // cannot be written (a full disk, a closed pipe) is reported on standard error
 // and gives status 1.
 std::optional<int> answerCommandLine(int argc, char** argv);
+
+}  // namespace vexil

@@ -1,7 +1,9 @@
 #include "driver/dialogue.h"
 
 #include "console/read_answer.h"
-#include "output/text.h"
+#include "output/line_writer.h"
+
+namespace vexil {
 
 namespace {
 
@@ -54,12 +56,9 @@ void askBoxQuestions(Console& console, SceneSettings& settings)
 // before the dialogue starts again.
 void refuseMode(Console& console)
 {
-    writeString(console.channel, "Enter either an A or a B");
-    endLine(console.channel);
-    writeString(console.channel, "");
-    endLine(console.channel);
-    writeString(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
-    endLine(console.channel);
+    writeLine(console.channel, "Enter either an A or a B");
+    writeLine(console.channel, "");
+    writeLine(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
     while (pollKey(console, waitForever).empty()) {
     }
 }
@@ -74,15 +73,16 @@ SceneSettings askSettings(Console& console)
         settings.modeChoice =
             readAnswer(console, "Choose: (A)Box Array  or  (B)Tiles ", true, AnswerKind::textAnswer).text;
         clearScreen(console);
-        std::string mode = upperCase(settings.modeChoice);
-        if (mode == "B") {
+        if (tilesChosen(settings)) {
             askTileQuestions(console, settings);
             return settings;
         }
-        if (mode == "A") {
+        if (boxArraysChosen(settings)) {
             askBoxQuestions(console, settings);
             return settings;
         }
         refuseMode(console);
     }
 }
+
+}  // namespace vexil

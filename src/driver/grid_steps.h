@@ -5,7 +5,9 @@
 // Each formula is evaluated with 64-bit-significand intermediates in the
 // order written and rounded to single once, when its value is printed.
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 // Bounding boxes exceed their contents by one per cent; the factor is the
 // single nearest 1.01, slightly below it.
@@ -40,3 +42,5 @@ inline float centringShift(float total, float half)
 {
     return toSingle((Extended(total) / 2 - Extended(half)) * -1);
 }
+
+}  // namespace vexil

@@ -1,6 +1,8 @@
 #include "driver/layout.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 namespace {
 
@@ -50,3 +52,5 @@ LayoutDimensions computeLayout(SceneSettings& settings)
     d.negBoxInnerHalfZ = negated(d.boxInnerHalfZ);
     return d;
 }
+
+}  // namespace vexil

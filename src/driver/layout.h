@@ -4,6 +4,8 @@
 
 #include "driver/scene_settings.h"
 
+namespace vexil {
+
 struct LayoutDimensions {
     float tileInnerHalfX = 0, tileInnerHalfY = 0;
     float tileTotalX = 0, tileTotalY = 0;
@@ -22,3 +24,5 @@ inline constexpr float smallestGap = 0.0001f;
 // Replaces a zero gap (negative zero too) in `settings`, then computes every
 // field in order, tile fields first, whatever the mode.
 LayoutDimensions computeLayout(SceneSettings& settings);
+
+}  // namespace vexil

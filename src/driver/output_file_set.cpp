@@ -1,7 +1,9 @@
 #include "driver/output_file_set.h"
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "output/text.h"
+
+namespace vexil {
 
 OutputFileSet buildOutputFileSet(SceneSettings& settings)
 {
@@ -33,9 +35,12 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings)
     return files;
 }
 
-void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files)
+void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files)
 {
-    if (namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
+    if (namesSameFile(channels, files.includeFileName, files.declarationFileName) ||
+        namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
         raiseFatal("File already open");
 }
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "driver/scene_settings.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 struct OutputFileSet {
     std::string includeFileName;      // channel 1: header and arrangement
     std::string declarationFileName;  // channel 2: shapes, textures, objects
@@ -18,9 +20,12 @@ struct OutputFileSet {
 // Replaces an empty file name by "Box" in `settings` and forms every name.
 OutputFileSet buildOutputFileSet(SceneSettings& settings);
 
-// Ends the run with "File already open" when the scene file would be the
-// include or the declarations file (a typed name such as "wall.pov", or
-// existing links between the files). The scene file is written after both
-// and would replace what it includes, so this is decided before any file is
-// opened and nothing is emptied.
-void refuseSceneFileClash(const ChannelTable& channels, const OutputFileSet& files);
+// Ends the run with "File already open" when two of the three names denote
+// one file: a typed name such as "wall.pov" (the scene file would replace the
+// include file it includes) or "wall.dec" (the include file would be emptied
+// and then refused as the declarations file), or existing links between the
+// files. Decided before any file is opened, so nothing is emptied; links that
+// lead to a file only the run creates are caught as the files are opened.
+void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files);
+
+}  // namespace vexil

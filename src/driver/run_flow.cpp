@@ -1,39 +1,42 @@
 #include "driver/run_flow.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 
 #include "boxes/box_array.h"
 #include "console/fatal_report.h"
-#include "console/progress.h"
+#include "output/progress.h"
 #include "driver/dialogue.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
-#include "output/text.h"
+#include "output/line_writer.h"
 #include "textures/random_textures.h"
 #include "tiles/tile_set.h"
+
+namespace vexil {
 
 void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
-    refuseSceneFileClash(channels, files);
+    refuseFileNameClashes(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
+    OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
     const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
-    std::string mode = upperCase(settings.modeChoice);
-    if (mode == "B") {
-        ProgressLine progress(console, "Tiles written", across * down);
+    if (tilesChosen(settings)) {
+        ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
-    } else if (mode == "A") {
-        ProgressLine progress(console, "Boxes written", across * down * deep);
+    } else if (boxArraysChosen(settings)) {
+        ProgressLine progress(screen, "Boxes written", across * down * deep);
         writeBoxArray(channels, settings, layout, files, progress);
     }
-    if (upperCase(settings.randomTextures) == "Y") {
-        ProgressLine progress(console, "Textures written", down * across * deep);
+    if (randomTexturesOn(settings)) {
+        ProgressLine progress(screen, "Textures written", textureCount(settings));
         writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
     }
     writeSceneFile(channels, settings, layout, files);
@@ -42,10 +45,9 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock)
     // banner, so that a failure to write it is reported in place of the banner
     // rather than after it.
     for (int number = 1; number <= 3; ++number)
-        if (channels.open[number]) closeChannel(channels, number);
+        if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
-    writeString(console.channel, "Vexil 0.1");
-    endLine(console.channel);
+    writeLine(console.channel, "Vexil 0.1");
 }
 
 namespace {
@@ -63,6 +65,12 @@ void takeClosedStandardDescriptors()
 
 }  // namespace
 
+void ignoreFileSizeSignal()
+{
+    // The same whether the caller had it ignored already or not.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int runProgram()
 {
     takeClosedStandardDescriptors();
@@ -79,3 +87,5 @@ int runProgram()
     flushChannel(console.channel);
     return 0;
 }
+
+}  // namespace vexil

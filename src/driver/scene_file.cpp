@@ -1,11 +1,14 @@
 #include "driver/scene_file.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
+#include "output/line_writer.h"
 #include "output/text.h"
+
+namespace vexil {
 
 float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
 {
-    bool boxes = upperCase(settings.modeChoice) == "A";
+    bool boxes = boxArraysChosen(settings);
     float x = boxes ? layout.boxTotalX : layout.tileTotalX;
     float y = boxes ? layout.boxTotalY : layout.tileTotalY;
     // Three separate tests, as the choice is defined: with equal totals the
@@ -27,54 +30,26 @@ void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
 
     openChannel(channels, 3, files.sceneFileName);
     OutputChannel& scene = channel(channels, 3);
-    writeString(scene, "#include ");
-    writeString(scene, quote);
-    writeString(scene, "shapes.inc");
-    writeString(scene, quote);
-    endLine(scene);
-    writeString(scene, "#include ");
-    writeString(scene, quote);
-    writeString(scene, files.declarationFileName);
-    writeString(scene, quote);
-    endLine(scene);
-    writeString(scene, "");
-    endLine(scene);
-    writeString(scene, "camera {");
-    endLine(scene);
-    writeString(scene, "  location <0 0 ");
-    writeNumber(scene, cameraDistance);
-    writeString(scene, ">");
-    endLine(scene);
-    writeString(scene, "  direction <0 0 2>");
-    endLine(scene);
-    writeString(scene, "  up <0 1 0>");
-    endLine(scene);
-    writeString(scene, "  right <1.333 0 0>");
-    endLine(scene);
-    writeString(scene, "  look_at <0 0 0>");
-    endLine(scene);
-    writeString(scene, "}");
-    endLine(scene);
-    writeString(scene, "");
-    endLine(scene);
-    writeString(scene, "object { light_source { <-100000 100000 -100000> color red 1 green 1 blue 1 }}");
-    endLine(scene);
-    writeString(scene, "object { light_source { <200000 5000 -500000> color red 1 green 1 blue 1 }}");
-    endLine(scene);
-    writeString(scene, "");
-    endLine(scene);
-    writeString(scene, "composite {");
-    endLine(scene);
-    writeString(scene, "   #include ");
-    writeString(scene, quote);
-    writeString(scene, files.includeFileName);
-    writeString(scene, quote);
-    endLine(scene);
-    writeString(scene, "   rotate <0 30 0>");
-    endLine(scene);
-    writeString(scene, "   rotate <30 0 0>");
-    endLine(scene);
-    writeString(scene, "}");
-    endLine(scene);
+    writeLine(scene, "#include ", quote, "shapes.inc", quote);
+    writeLine(scene, "#include ", quote, files.declarationFileName, quote);
+    writeLine(scene, "");
+    writeLine(scene, "camera {");
+    writeLine(scene, "  location <0 0 ", cameraDistance, ">");
+    writeLine(scene, "  direction <0 0 2>");
+    writeLine(scene, "  up <0 1 0>");
+    writeLine(scene, "  right <1.333 0 0>");
+    writeLine(scene, "  look_at <0 0 0>");
+    writeLine(scene, "}");
+    writeLine(scene, "");
+    writeLine(scene, "object { light_source { <-100000 100000 -100000> color red 1 green 1 blue 1 }}");
+    writeLine(scene, "object { light_source { <200000 5000 -500000> color red 1 green 1 blue 1 }}");
+    writeLine(scene, "");
+    writeLine(scene, "composite {");
+    writeLine(scene, "   #include ", quote, files.includeFileName, quote);
+    writeLine(scene, "   rotate <0 30 0>");
+    writeLine(scene, "   rotate <30 0 0>");
+    writeLine(scene, "}");
     closeChannel(channels, 3);
 }
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // The larger of the X and Y totals of the chosen mode, X when they are equal;
 // the depth of a box array plays no part.
 float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout);
@@ -13,3 +15,5 @@ float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
 // three extents back on the negative z axis, and closes it.
 void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

@@ -1,14 +1,17 @@
 #include "output/channel_table.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "output/file_failure.h"
+
+namespace vexil {
 
 namespace {
 
@@ -17,26 +20,31 @@ FileIdentity identityOf(const struct stat& status)
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-bool heldByOtherChannel(const ChannelTable& table, int number, const FileIdentity& file)
+bool openedInThisRun(const ChannelTable& table, const FileIdentity& file)
 {
-    for (int other = 1; other <= 3; ++other)
-        if (other != number && table.open[other] && table.openFiles[other] == file) return true;
-    return false;
+    return std::find(table.filesOfRun.begin(), table.filesOfRun.end(), file) != table.filesOfRun.end();
 }
 
+// In memory a file is its name, and every name of the run stays in memoryFiles.
 void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
                        std::source_location where)
 {
-    for (auto& other : table.open)
-        if (other && other->name == fileName) raiseFatal("File already open", where);
+    if (table.memoryFiles.contains(fileName)) raiseFatal("File already open", where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
     table.memoryFiles[fileName].clear();
-    table.open[number] = std::move(opened);
+    table.openChannels[number] = std::move(opened);
 }
 
-// Opens without emptying: whether another channel holds the file is known
-// only once it is open, and emptying it then would destroy that channel's bytes.
+void releaseLockHolders(ChannelTable& table)
+{
+    for (int holder : table.lockHolders) ::close(holder);
+    table.lockHolders.clear();
+}
+
+// Opens without emptying: which file the name leads to is known only once it
+// is open, and emptying it before would destroy the bytes of a channel that
+// had it, or of another run that has it.
 int openForOutput(const std::string& fileName, std::source_location where)
 {
     // The system call would see only the part before a NUL: a different file.
@@ -48,6 +56,29 @@ int openForOutput(const std::string& fileName, std::source_location where)
         // Opening a pipe waits for its reader; an ending signal stops waiting.
         endIfSignalled(where);
     }
+}
+
+// Whether this run now holds the file against other runs. A file system that
+// has no locks gives none, and the file is written all the same.
+bool lockForThisRun(int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+OutputChannel& openChannelNumbered(ChannelTable& table, int number, std::source_location where)
+{
+    if (number < 1 || number > 3 || !table.openChannels[number]) raiseFatal("Bad file name or number", where);
+    return *table.openChannels[number];
+}
+
+// The one place where moving on to another file writes out the file left:
+// within one file the large buffer keeps the writes few, and between files
+// nothing waits in a buffer while another file may fill the disk.
+void writeOutOnSwitch(ChannelTable& table, int number)
+{
+    const int left = table.lastReached;
+    table.lastReached = number;
+    if (left != number && left != 0 && table.openChannels[left]) flushChannel(*table.openChannels[left]);
 }
 
 [[noreturn]] void abandonOpening(int descriptor, std::string_view message, std::source_location where)
@@ -68,40 +99,41 @@ ChannelTable memoryChannelTable()
 void openChannel(ChannelTable& table, int number, const std::string& fileName, std::source_location where)
 {
     if (number < 1 || number > 3) raiseFatal("Bad file name or number", where);
-    if (table.open[number]) raiseFatal("File already open", where);
+    if (table.openChannels[number]) raiseFatal("File already open", where);
     if (table.inMemory) {
         openMemoryChannel(table, number, fileName, where);
         return;
     }
 
-    // A write beyond the process's file size limit then fails like a full
-    // disk and is reported, instead of the signal ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
     int descriptor = openForOutput(fileName, where);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
     FileIdentity file = identityOf(status);
-    if (heldByOtherChannel(table, number, file)) abandonOpening(descriptor, "File already open", where);
-    // Devices and pipes have no length to cut.
-    if (S_ISREG(status.st_mode) && ::ftruncate(descriptor, 0) != 0)
-        abandonOpening(descriptor, openFailureMessage(errno), where);
+    if (openedInThisRun(table, file)) abandonOpening(descriptor, "File already open", where);
+    // Devices and pipes have no bytes to lose and no length to cut; a lock on
+    // them (/dev/null) would only stop two runs that share them harmlessly.
+    if (S_ISREG(status.st_mode)) {
+        if (!lockForThisRun(descriptor)) abandonOpening(descriptor, "Permission denied", where);
+        if (::ftruncate(descriptor, 0) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
+    }
 
-    table.open[number] = fileChannel(number, descriptor, fileName);
-    table.openFiles[number] = file;
+    table.openChannels[number] = fileChannel(number, descriptor, fileName);
+    table.filesOfRun.push_back(file);
 }
 
 OutputChannel& channel(ChannelTable& table, int number, std::source_location where)
 {
-    if (number < 1 || number > 3 || !table.open[number]) raiseFatal("Bad file name or number", where);
-    return *table.open[number];
+    OutputChannel& reached = openChannelNumbered(table, number, where);
+    writeOutOnSwitch(table, number);
+    return reached;
 }
 
 void closeChannel(ChannelTable& table, int number, std::source_location where)
 {
-    OutputChannel& closing = channel(table, number, where);
+    OutputChannel& closing = openChannelNumbered(table, number, where);
     if (table.inMemory) {
         table.memoryFiles[closing.name] = std::move(closing.bytes);
-        table.open[number].reset();
+        table.openChannels[number].reset();
         return;
     }
 
@@ -113,8 +145,17 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     }
     // A write that failed has closed the file already (raiseWriteFailure).
     int descriptor = closing.descriptor;
-    table.open[number].reset();
-    table.openFiles[number] = {};
+    table.openChannels[number].reset();
+    // A copy of the descriptor keeps the lock, so another run cannot empty
+    // the file while this run goes on; nothing is written through it. The copy
+    // is made only with a handle to spare, and the channel's own handle is
+    // free again for the next file. Only a regular file is locked: a copy of a
+    // pipe's end would keep its reader waiting for the end of the file.
+    struct stat status {};
+    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        int holder = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        if (holder >= 0) table.lockHolders.push_back(holder);
+    }
     // Some file systems report a full disk or a lost device only here.
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
         failure = FatalError{std::string(writeFailureMessage(errno)), {}};
@@ -128,13 +169,14 @@ std::optional<std::string> closeAllChannels(ChannelTable& table)
 {
     std::optional<std::string> firstFailure;
     for (int number = 1; number <= 3; ++number) {
-        if (!table.open[number]) continue;
+        if (!table.openChannels[number]) continue;
         try {
             closeChannel(table, number);
         } catch (const FatalError& failure) {
             if (!firstFailure) firstFailure = failure.message;
         }
     }
+    releaseLockHolders(table);
     return firstFailure;
 }
 
@@ -148,3 +190,5 @@ bool namesSameFile(const ChannelTable& table, const std::string& first, const st
     if (::stat(first.c_str(), &firstStatus) != 0 || ::stat(second.c_str(), &secondStatus) != 0) return false;
     return identityOf(firstStatus) == identityOf(secondStatus);
 }
+
+}  // namespace vexil

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "output/output_channel.h"
+
+namespace vexil {
 
 std::string_view openFailureMessage(int error)
 {
@@ -48,3 +50,5 @@ void raiseWriteFailure(OutputChannel& channel, int error, std::source_location w
     if (error == EINTR) raiseEndingSignal(where);  // a blocked write given up for an ending signal
     raiseFatal(writeFailureMessage(error), where);
 }
+
+}  // namespace vexil

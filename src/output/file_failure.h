@@ -15,6 +15,8 @@
 #include <source_location>
 #include <string_view>
 
+namespace vexil {
+
 struct OutputChannel;
 
 // The message for a file that cannot be created or opened for writing.
@@ -31,3 +33,5 @@ std::string_view writeFailureMessage(int error);
 // bytes after a gap if space came free meanwhile.
 [[noreturn]] void raiseWriteFailure(OutputChannel& channel, int error,
                                     std::source_location where = std::source_location::current());
+
+}  // namespace vexil

@@ -7,6 +7,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/wide.h"
+
+namespace vexil {
+
 namespace {
 
 constexpr int exactDigits = 16;   // the decimal expansion is first taken to 16 digits
@@ -59,7 +63,6 @@ SixteenDigits sixteenDigitsByText(float magnitude)
 // The quick method, for magnitudes from about 1E-24 to 1E+15: with the
 // magnitude significand x 2^power, magnitude x 10^scale is significand x
 // 5^scale x 2^(power + scale), computed exactly in 128-bit integers.
-__extension__ using Wide = unsigned __int128;
 constexpr int largestScale = 44;
 
 constexpr std::array<Wide, largestScale + 1> powersOfFive = [] {
@@ -237,3 +240,5 @@ std::string integerText(std::int64_t value)
     char text[maxIntegerTextLength];
     return std::string(text, formatIntegerText(text, value));
 }
+
+}  // namespace vexil

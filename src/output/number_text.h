@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vexil {
+
 // Longest number text: sign, seven digits, point, "E+38".
 inline constexpr int maxNumberTextLength = 14;
 // Longest integer text: sign and nineteen digits.
@@ -25,3 +27,5 @@ char* formatIntegerText(char* out, std::int64_t value);
 
 std::string numberText(float value);
 std::string integerText(std::int64_t value);
+
+}  // namespace vexil

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 #include "output/file_failure.h"
 #include "output/number_text.h"
+
+namespace vexil {
 
 OutputChannel memoryChannel(int number)
 {
@@ -147,3 +149,5 @@ void flushChannel(OutputChannel& channel)
             raiseWriteFailure(channel, error);
     }
 }
+
+}  // namespace vexil

@@ -21,6 +21,8 @@
 
 #include "output/number_text.h"
 
+namespace vexil {
+
 enum class ChannelTarget { memory, file, console };
 
 // The text of a number item written lately, kept by the bits of its value.
@@ -81,3 +83,5 @@ void endLine(OutputChannel& channel);
 // console write errors are ignored, so a vanished screen never stops the files.
 // A file channel whose file is gone (after a refused write) drops its bytes.
 void flushChannel(OutputChannel& channel);
+
+}  // namespace vexil

@@ -1,6 +1,8 @@
 #include "output/text.h"
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
+
+namespace vexil {
 
 std::string trimLeading(std::string_view text)
 {
@@ -30,3 +32,5 @@ std::string joinText(std::string_view a, std::string_view b)
     result.append(a).append(b);
     return result;
 }
+
+}  // namespace vexil

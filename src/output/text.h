@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 inline constexpr std::size_t maxTextLength = 32767;
 
 // The text without the blanks (byte 32) at its start; tabs stay.
 std::string trimLeading(std::string_view text);
+
+// The two bytes that separate the parts of a typed answer.
+constexpr bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 // The one-byte text holding `code`; a code outside 0..255 is "Illegal function call".
 std::string charFromCode(int code);
@@ -19,3 +24,5 @@ std::string upperCase(std::string_view text);
 
 // a followed by b; a result longer than maxTextLength is "Illegal function call".
 std::string joinText(std::string_view a, std::string_view b);
+
+}  // namespace vexil

@@ -2,7 +2,9 @@
 
 #include <ctime>
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 TimeOfDay localTimeOfDay()
 {
@@ -27,3 +29,5 @@ float clockSeconds(const TimeOfDay& time)
     Extended hundredths = (Extended(wholeMinutes) * 60 + time.seconds) * 100 + time.hundredths;
     return toSingle(hundredths / 100);
 }
+
+}  // namespace vexil

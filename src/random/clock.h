@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace vexil {
+
 struct TimeOfDay {
     int hours = 0;       // 0 to 23
     int minutes = 0;
@@ -18,3 +20,5 @@ TimeOfDay localTimeOfDay();
 // Seconds since midnight with hundredths, as the single nearest to the reading:
 // 12:00:00.50 gives 43200.5, 23:59:59.99 gives 86399.9921875.
 float clockSeconds(const TimeOfDay& time);
+
+}  // namespace vexil

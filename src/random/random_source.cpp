@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+namespace vexil {
+
 float nextRandom(RandomSource& random)
 {
     random.state = (random.state * randomMultiplier + randomIncrement) & randomStateMask;
@@ -19,3 +21,5 @@ void reseed(RandomSource& random, double seed)
 }
 
 Extended floorOf(Extended value) { return floorExtended(value); }
+
+}  // namespace vexil

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 inline constexpr std::uint32_t initialRandomState = 0x050000;
 inline constexpr std::uint32_t randomMultiplier = 0xFD43FD;
@@ -25,3 +27,5 @@ void reseed(RandomSource& random, double seed);
 
 // The greatest whole number not above `value`, kept as a real.
 Extended floorOf(Extended value);
+
+}  // namespace vexil

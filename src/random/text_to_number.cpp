@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace vexil {
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -69,3 +71,5 @@ double textToNumber(std::string_view text)
     number += exponent;
     return std::strtod(number.c_str(), nullptr);
 }
+
+}  // namespace vexil

@@ -1,11 +1,13 @@
 #pragma once
 // One randomly drawn texture per box, appended to the declarations file.
 
-#include "console/progress.h"
+#include "output/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
+
+namespace vexil {
 
 // Does nothing unless random textures were asked for. Otherwise shows the
 // product of the three counts on `console` and appends that many textures,
@@ -15,3 +17,5 @@
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
                          const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
                          ProgressLine& progress = silentProgress());
+
+}  // namespace vexil

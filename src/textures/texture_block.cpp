@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
 #include "random/text_to_number.h"
+
+namespace vexil {
 
 namespace {
 
@@ -18,67 +21,33 @@ constexpr int gradientPick = 10;
 
 void writeFinish(OutputChannel& out, const TextureDraw& draw, const TextureStep& step)
 {
-    writeString(out, "    ambient");
-    writeNumber(out, draw.ambient);
-    endLine(out);
-    writeString(out, "    diffuse");
-    writeNumber(out, draw.diffuse);
-    endLine(out);
-    writeString(out, "    phong");
-    writeNumber(out, draw.phong);
-    endLine(out);
-    writeString(out, "    phong_size");
-    writeNumber(out, draw.phongSize);
-    endLine(out);
-    writeString(out, "    ");
-    writeString(out, step.reflectionText);
-    endLine(out);
+    writeLine(out, "    ambient", draw.ambient);
+    writeLine(out, "    diffuse", draw.diffuse);
+    writeLine(out, "    phong", draw.phong);
+    writeLine(out, "    phong_size", draw.phongSize);
+    writeLine(out, "    ", step.reflectionText);
 }
 
 void writeScaleAndClose(OutputChannel& out, const LayoutDimensions& layout)
 {
-    writeString(out, "    scale <");
-    writeNumber(out, layout.boxHalfX);
-    writeNumber(out, layout.boxHalfY);
-    writeNumber(out, layout.boxHalfZ);
-    writeString(out, ">");
-    endLine(out);
-    writeString(out, "    }");
-    endLine(out);
+    writeLine(out, "    scale <", layout.boxHalfX, layout.boxHalfY, layout.boxHalfZ, ">");
+    writeLine(out, "    }");
 }
 
 void writePatternBlock(OutputChannel& out, const char* patternLine, bool gradient, const TextureDraw& draw,
                        const TextureStep& step, const LayoutDimensions& layout)
 {
-    writeString(out, patternLine);
-    endLine(out);
-    if (gradient) {
-        writeString(out, "    <0 1 0>");
-        endLine(out);
-    }
+    writeLine(out, patternLine);
+    if (gradient) writeLine(out, "    <0 1 0>");
     // The gradient's turbulence line is written like every other one: a
     // semicolon after the keyword is refused by the ray tracer.
-    writeString(out, "    turbulence");
-    writeNumber(out, draw.turbulence);
-    endLine(out);
-    writeString(out, "      color_map {");
-    endLine(out);
-    writeString(out, "      [0 .5 ");
-    writeString(out, draw.firstColorText);
-    endLine(out);
-    writeString(out, "      ");
-    writeString(out, draw.secondColorText);
-    writeString(out, " ]");
-    endLine(out);
-    writeString(out, "      [.5 1 ");
-    writeString(out, draw.secondColorText);
-    endLine(out);
-    writeString(out, "      ");
-    writeString(out, draw.firstColorText);
-    writeString(out, " ]");
-    endLine(out);
-    writeString(out, "      }");
-    endLine(out);
+    writeLine(out, "    turbulence", draw.turbulence);
+    writeLine(out, "      color_map {");
+    writeLine(out, "      [0 .5 ", draw.firstColorText);
+    writeLine(out, "      ", draw.secondColorText, " ]");
+    writeLine(out, "      [.5 1 ", draw.secondColorText);
+    writeLine(out, "      ", draw.firstColorText, " ]");
+    writeLine(out, "      }");
     writeFinish(out, draw, step);
     writeScaleAndClose(out, layout);
 }
@@ -87,21 +56,10 @@ void writePlainColorBlock(OutputChannel& out, const TextureDraw& draw, const Tex
                           const LayoutDimensions& layout)
 {
     // Green is the third value of its group of draws and blue the second.
-    writeString(out, "    color red");
-    writeNumber(out, draw.plainRed);
-    writeString(out, "green");
-    writeNumber(out, draw.plainGreen);
-    writeString(out, "blue");
-    writeNumber(out, draw.plainBlue);
-    writeString(out, " ");
-    writeString(out, step.alphaText);
-    endLine(out);
+    const float red = draw.plainRed, green = draw.plainGreen, blue = draw.plainBlue;
+    writeLine(out, "    color red", red, "green", green, "blue", blue, " ", step.alphaText);
     writeFinish(out, draw, step);
-    if (alphaGivesRefraction(step.alphaText)) {
-        writeString(out, "    refraction");
-        writeNumber(out, draw.refraction);
-        endLine(out);
-    }
+    if (alphaGivesRefraction(step.alphaText)) writeLine(out, "    refraction", draw.refraction);
     writeScaleAndClose(out, layout);
 }
 
@@ -118,15 +76,9 @@ void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, con
                        std::string_view texturePrefix, const LayoutDimensions& layout)
 {
     OutputChannel& out = declarations;
-    writeString(out, "");
-    endLine(out);
-    writeString(out, "#declare ");
-    writeString(out, texturePrefix);
-    writeString(out, "Tex");
-    writeString(out, trimLeading(integerText(step.textureNumber)));
-    writeString(out, " = texture {");
-    writeString(out, " ");
-    endLine(out);
+    const std::string number = trimLeading(integerText(step.textureNumber));
+    writeLine(out, "");
+    writeLine(out, "#declare ", texturePrefix, "Tex", number, " = texture {", " ");
 
     int pick = static_cast<int>(draw.patternPick);
     if (pick < 1 || pick > 16) return;  // the draw always gives 1 to 16
@@ -136,3 +88,5 @@ void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, con
     else
         writePlainColorBlock(out, draw, step, layout);
 }
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include "output/output_channel.h"
 #include "textures/texture_draw.h"
 
+namespace vexil {
+
 // Writes the declaration of the texture `step` last drew: an empty line, the
 // name line and the body that `draw.patternPick` selects (one of nine patterns
 // with a colour map, or a plain colour), scaled to the half sizes of one box.
@@ -17,3 +19,5 @@ void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, con
 // the text from its eighth character on, at most 18 of them, reads as a
 // number other than 0.
 bool alphaGivesRefraction(std::string_view alphaText);
+
+}  // namespace vexil

@@ -1,8 +1,11 @@
 #include "textures/texture_draw.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
+#include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -23,8 +26,7 @@ void chooseText(std::string& text, float pick, float amount, std::string_view fi
         // The number keeps its sign position: two blanks before the digits.
         text = joinText(amountWord, numberText(amount));
     } else {
-        writeString(declarations, "");
-        endLine(declarations);
+        writeLine(declarations, "");
     }
 }
 
@@ -87,3 +89,5 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     draw.secondColorText = colorText(draw.secondRed, draw.secondGreen, draw.secondBlue);
     return draw;
 }
+
+}  // namespace vexil

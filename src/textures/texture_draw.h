@@ -10,6 +10,8 @@
 #include "random/clock.h"
 #include "random/random_source.h"
 
+namespace vexil {
+
 // The values of one texture, each stored as a single.
 struct TextureDraw {
     float reflectionPick = 0, reflectionAmount = 0;
@@ -41,3 +43,5 @@ inline constexpr float diffuseOffset = -0.1f;
 // its number. A reflection or alpha pick that falls in a gap writes an empty
 // line to `declarations` at once and keeps the earlier text.
 TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Clock& clock);
+
+}  // namespace vexil

@@ -7,7 +7,11 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Writes the section to channel 2, which writeTileHeader opened; it ends with
 // two empty lines, after which the tile objects follow.
 void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings,
                            const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

@@ -1,14 +1,27 @@
 #include "tiles/tile_grid.h"
 
 #include "driver/grid_steps.h"
+#include "output/line_writer.h"
+
+namespace vexil {
 
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     OutputChannel& inc = channel(channels, 1);
     const Extended totalX = layout.tileTotalX, totalY = layout.tileTotalY, r = settings.edgeRadius;
+    // The bounding half sizes (b), the centre (c) and the grout slab's half
+    // sizes (g) are computed once here: they stay inside the single range for
+    // any stored totals and an edge radius whose double the header stored. A
+    // row's box spans its tiles along X, one tile along Y and the thickness
+    // along Z. The slab reaches from the tiles' middle plane to their back
+    // face, so it shows only in the gaps.
+    const float bx = enlargedHalf(layout.tileTotalX), bz = enlarged(settings.edgeRadius);
+    const float rowBy = enlargedHalf(settings.tileHeight), gridBy = enlargedHalf(layout.tileTotalY);
+    const float cx = centreOf(layout.tileTotalX, layout.tileHalfX), cy = centreOf(layout.tileTotalY, layout.tileHalfY);
+    const float gx = toSingle(totalX / 2), gy = toSingle(totalY / 2), gz = toSingle(r / 2);
 
-    writeString(inc, "composite {"); endLine(inc);
+    writeLine(inc, "composite {");
 
     // The variant runs on from row to row: with an odd count across the rows
     // start alternately with either variant, with an even one every column
@@ -17,40 +30,43 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
     const float rowLimit = settings.countDown;
     for (float row = 1; !(row > rowLimit); row = nextPass(row)) {
         const float y = gridPosition(settings.tileHeight, settings.gap, row);
-        writeString(inc, "  composite {"); endLine(inc);
+        writeLine(inc, "  composite {");
 
         const float columnLimit = settings.countAcross;
         for (float column = 1; !(column > columnLimit); column = nextPass(column)) {
             objectVariant = nextPass(objectVariant);
             if (objectVariant == 3) objectVariant = 1;
             const float x = gridPosition(settings.tileWidth, settings.gap, column);
-            writeString(inc, "    object { "); writeString(inc, objectVariant == 1 ? files.firstObjectName : files.secondObjectName); writeString(inc, " translate <"); writeNumber(inc, x); writeNumber(inc, y); writeString(inc, "0> }"); endLine(inc);
+            const std::string& name = objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
+            writeLine(inc, "    object { ", name, " translate <", x, y, "0> }");
         }
 
-        // The row's box spans its tiles along X, one tile along Y, the thickness along Z.
-        writeString(inc, "         bounded_by {"); endLine(inc);
-        writeString(inc, "         box { UnitBox scale <"); writeNumber(inc, enlargedHalf(layout.tileTotalX)); writeNumber(inc, enlargedHalf(settings.tileHeight)); writeNumber(inc, enlarged(settings.edgeRadius)); writeString(inc, ">  translate <"); writeNumber(inc, centreOf(layout.tileTotalX, layout.tileHalfX)); writeNumber(inc, y); writeString(inc, "0 > }  "); endLine(inc);
-        writeString(inc, "         }"); endLine(inc);
-        writeString(inc, "   }"); endLine(inc);
+        writeLine(inc, "         bounded_by {");
+        writeLine(inc, "         box { UnitBox scale <", bx, rowBy, bz, ">  translate <", cx, y, "0 > }  ");
+        writeLine(inc, "         }");
+        writeLine(inc, "   }");
         reportProgress(progress, static_cast<std::int64_t>(row) * settings.countAcross);
     }
 
-    // The slab reaches from the tiles' middle plane to their back face, so it
-    // shows only in the gaps. Written whatever the counts.
-    writeString(inc, "    // optional grout"); endLine(inc);
-    writeString(inc, "    object {"); endLine(inc);
-    writeString(inc, "       box { UnitBox scale <"); writeNumber(inc, toSingle(totalX / 2)); writeNumber(inc, toSingle(totalY / 2)); writeNumber(inc, toSingle(r / 2)); writeString(inc, ">  translate <"); writeNumber(inc, centreOf(layout.tileTotalX, layout.tileHalfX)); writeNumber(inc, centreOf(layout.tileTotalY, layout.tileHalfY)); writeNumber(inc, toSingle(r / 2)); writeString(inc, "> }  "); endLine(inc);
-    writeString(inc, "         texture { Grout_Texture }"); endLine(inc);
-    writeString(inc, "    }"); endLine(inc);
-    writeString(inc, ""); endLine(inc);
+    // Written whatever the counts.
+    writeLine(inc, "    // optional grout");
+    writeLine(inc, "    object {");
+    writeLine(inc, "       box { UnitBox scale <", gx, gy, gz, ">  translate <", cx, cy, gz, "> }  ");
+    writeLine(inc, "         texture { Grout_Texture }");
+    writeLine(inc, "    }");
+    writeLine(inc, "");
 
     // The whole grid's box, then the negated centre moves the grid onto the origin.
-    writeString(inc, "         bounded_by {"); endLine(inc);
-    writeString(inc, "         box { UnitBox scale <"); writeNumber(inc, enlargedHalf(layout.tileTotalX)); writeNumber(inc, enlargedHalf(layout.tileTotalY)); writeNumber(inc, enlarged(settings.edgeRadius)); writeString(inc, ">  translate <"); writeNumber(inc, centreOf(layout.tileTotalX, layout.tileHalfX)); writeNumber(inc, centreOf(layout.tileTotalY, layout.tileHalfY)); writeString(inc, "0 > }  "); endLine(inc);
-    writeString(inc, "         }"); endLine(inc);
-    writeString(inc, "translate <"); writeNumber(inc, centringShift(layout.tileTotalX, layout.tileHalfX)); writeNumber(inc, centringShift(layout.tileTotalY, layout.tileHalfY)); writeString(inc, "0>"); endLine(inc);
-    writeString(inc, "}"); endLine(inc);
+    const float shiftX = centringShift(layout.tileTotalX, layout.tileHalfX);
+    const float shiftY = centringShift(layout.tileTotalY, layout.tileHalfY);
+    writeLine(inc, "         bounded_by {");
+    writeLine(inc, "         box { UnitBox scale <", bx, gridBy, bz, ">  translate <", cx, cy, "0 > }  ");
+    writeLine(inc, "         }");
+    writeLine(inc, "translate <", shiftX, shiftY, "0>");
+    writeLine(inc, "}");
 
     closeChannel(channels, 1);
     closeChannel(channels, 2);
 }
+
+}  // namespace vexil

@@ -3,13 +3,17 @@
 // tiles, the two variants alternating over the whole grid, a grout slab
 // behind them, bounding boxes and the translation that centres the grid.
 
-#include "console/progress.h"
+#include "output/progress.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
+
+namespace vexil {
 
 // Appends the grid to channel 1, then closes channel 1 and channel 2.
 // Reports the tiles written to `progress` after each row.
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files,
                    ProgressLine& progress = silentProgress());
+
+}  // namespace vexil

@@ -1,6 +1,16 @@
 #include "tiles/tile_header.h"
 
-#include "output/extended.h"
+#include "base/extended.h"
+#include "output/line_writer.h"
+
+namespace vexil {
+
+namespace {
+
+// The Z size is the tile's thickness, twice the edge radius.
+float thickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
+
+}  // namespace
 
 void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files)
@@ -9,12 +19,14 @@ void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
     openChannel(channels, 1, files.includeFileName);
     openChannel(channels, 2, files.declarationFileName);
     OutputChannel& inc = channel(channels, 1);
+    const ComputedNumber z{thickness, settings.edgeRadius};
 
-    // The Z size is the tile's thickness, twice the edge radius.
-    writeString(inc, "/*           - Tiles generated with Vexil 0.1 -"); endLine(inc);
-    writeString(inc, "          "); writeInteger(inc, settings.countAcross); writeString(inc, "Tiles across "); writeInteger(inc, settings.countDown); writeString(inc, "Tiles down"); endLine(inc);
-    writeString(inc, "           "); writeString(inc, "Total Size: X="); writeNumber(inc, layout.tileTotalX); writeString(inc, "Y="); writeNumber(inc, layout.tileTotalY); writeString(inc, "Z="); writeNumber(inc, toSingle(Extended(settings.edgeRadius) * 2)); endLine(inc);
-    writeString(inc, "*/"); endLine(inc);
-    writeString(inc, ""); endLine(inc);
-    writeString(inc, ""); endLine(inc);
+    writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");
+    writeLine(inc, "          ", settings.countAcross, "Tiles across ", settings.countDown, "Tiles down");
+    writeLine(inc, "           ", "Total Size: X=", layout.tileTotalX, "Y=", layout.tileTotalY, "Z=", z);
+    writeLine(inc, "*/");
+    writeLine(inc, "");
+    writeLine(inc, "");
 }
+
+}  // namespace vexil

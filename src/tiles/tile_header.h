@@ -6,7 +6,11 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1.
 void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

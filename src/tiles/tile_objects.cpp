@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "driver/grid_steps.h"
+#include "output/line_writer.h"
+
+namespace vexil {
 
 namespace {
 
@@ -20,36 +23,41 @@ void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
     const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;
+    // Scaled by the full sizes of the tile, not its half sizes. A size too
+    // large to enlarge ends the run with the line begun up to it.
+    const ComputedNumber boundX{enlarged, settings.tileWidth}, boundY{enlarged, settings.tileHeight};
+    const ComputedNumber boundZ{enlarged, r};
 
     const TileVariant variants[] = {
         {files.firstObjectName, "        texture { Tile_Texture1 }"},
         {files.secondObjectName, "        texture { Tile_Texture2 }"},
     };
     for (const TileVariant& v : variants) {
-        writeString(dec, "#declare "); writeString(dec, v.name); writeString(dec, " ="); endLine(dec);
-        writeString(dec, "object {"); endLine(dec);
-        writeString(dec, "  union {"); endLine(dec);
-        writeString(dec, "    box { UnitBox scale <"); writeNumber(dec, hx); writeNumber(dec, hy); writeNumber(dec, r); writeString(dec, "> }"); endLine(dec);
+        writeLine(dec, "#declare ", v.name, " =");
+        writeLine(dec, "object {");
+        writeLine(dec, "  union {");
+        writeLine(dec, "    box { UnitBox scale <", hx, hy, r, "> }");
         // Corners left-top, left-bottom, right-top, right-bottom, in the plane Z = 0.
-        writeString(dec, "    quadric { S1 translate <"); writeNumber(dec, nhx); writeNumber(dec, hy); writeString(dec, "0 > }"); endLine(dec);
-        writeString(dec, "    quadric { S1 translate <"); writeNumber(dec, nhx); writeNumber(dec, nhy); writeString(dec, "0 > }"); endLine(dec);
-        writeString(dec, "    quadric { S1 translate <"); writeNumber(dec, hx); writeNumber(dec, hy); writeString(dec, "0 > }"); endLine(dec);
-        writeString(dec, "    quadric { S1 translate <"); writeNumber(dec, hx); writeNumber(dec, nhy); writeString(dec, "0 > }"); endLine(dec);
+        writeLine(dec, "    quadric { S1 translate <", nhx, hy, "0 > }");
+        writeLine(dec, "    quadric { S1 translate <", nhx, nhy, "0 > }");
+        writeLine(dec, "    quadric { S1 translate <", hx, hy, "0 > }");
+        writeLine(dec, "    quadric { S1 translate <", hx, nhy, "0 > }");
         // X edges top and bottom: the first literal has no blank after its 0,
         // the second has one, and the file keeps that difference.
-        writeString(dec, "    intersection { R1 translate < 0"); writeNumber(dec, hy); writeString(dec, "0 > }"); endLine(dec);
-        writeString(dec, "    intersection { R1 translate < 0 "); writeNumber(dec, nhy); writeString(dec, "0 > }"); endLine(dec);
+        writeLine(dec, "    intersection { R1 translate < 0", hy, "0 > }");
+        writeLine(dec, "    intersection { R1 translate < 0 ", nhy, "0 > }");
         // Y edges left and right.
-        writeString(dec, "    intersection { U1 translate <"); writeNumber(dec, nhx); writeString(dec, "0 0 > }"); endLine(dec);
-        writeString(dec, "    intersection { U1 translate <"); writeNumber(dec, hx); writeString(dec, "0 0 > }"); endLine(dec);
-        writeString(dec, "  }"); endLine(dec);
-        writeString(dec, v.textureLine); endLine(dec);
-        writeString(dec, "             bounded_by {"); endLine(dec);
-        // Scaled by the full sizes of the tile, not its half sizes.
-        writeString(dec, "             box { UnitBox scale <"); writeNumber(dec, enlarged(settings.tileWidth)); writeNumber(dec, enlarged(settings.tileHeight)); writeNumber(dec, enlarged(r)); writeString(dec, "> }"); endLine(dec);
-        writeString(dec, "             }"); endLine(dec);
-        writeString(dec, "}"); endLine(dec);
-        writeString(dec, ""); endLine(dec);
-        writeString(dec, ""); endLine(dec);
+        writeLine(dec, "    intersection { U1 translate <", nhx, "0 0 > }");
+        writeLine(dec, "    intersection { U1 translate <", hx, "0 0 > }");
+        writeLine(dec, "  }");
+        writeLine(dec, v.textureLine);
+        writeLine(dec, "             bounded_by {");
+        writeLine(dec, "             box { UnitBox scale <", boundX, boundY, boundZ, "> }");
+        writeLine(dec, "             }");
+        writeLine(dec, "}");
+        writeLine(dec, "");
+        writeLine(dec, "");
     }
 }
+
+}  // namespace vexil

@@ -7,6 +7,10 @@
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 // Appends the first variant, then the second, to channel 2, which stays open.
 void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
                       const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

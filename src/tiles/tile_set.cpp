@@ -5,6 +5,8 @@
 #include "tiles/tile_header.h"
 #include "tiles/tile_objects.h"
 
+namespace vexil {
+
 void writeTileSet(ChannelTable& channels, const SceneSettings& settings,
                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
@@ -13,3 +15,5 @@ void writeTileSet(ChannelTable& channels, const SceneSettings& settings,
     writeTileObjects(channels, settings, layout, files);
     writeTileGrid(channels, settings, layout, files, progress);
 }
+
+}  // namespace vexil

@@ -5,10 +5,12 @@
 #include "boxes/box_array.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
+
+namespace vexil {
 
 namespace {
 
@@ -38,9 +40,11 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "File already open");
     }
-    ASSERT_TRUE(table.open[1].has_value());
-    EXPECT_EQ(table.open[1]->bytes, "");
-    EXPECT_FALSE(table.open[2].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->bytes, "");
+    EXPECT_FALSE(table.openChannels[2].has_value());
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "boxes/box_array.h"
 #include "boxes/box_golden.h"
-#include "boxes/box_run.h"
+#include "boxes/box_sides_golden.h"
 #include "support/run_vexil.h"
+
+namespace vexil {
 
 namespace {
 
@@ -18,40 +19,44 @@ std::vector<std::string> cubeAnswers(const std::string& kind, const std::string&
 }
 
 struct KindCase {
+    const char* name;
     const char* kind;
-    const char* fileName;
+    const std::vector<std::string>* declarationLines;
 };
 
 class BoxEndToEnd : public testing::TestWithParam<KindCase> {};
 
+// The typed answers of the array of box_sides_golden.h, read as the program
+// reads them, give its files on disk.
 TEST_P(BoxEndToEnd, WritesTheThreeFiles)
 {
     const KindCase& c = GetParam();
-    auto dir = freshDirectory(std::string("boxes-") + c.fileName);
-    VexilRun run = runVexil(answerFile(cubeAnswers(c.kind, c.fileName)), dir);
+    auto dir = freshDirectory(std::string("boxes-") + c.name);
+    VexilRun run = runVexil(
+        answerFile({"a", c.kind, "1", "2", "3", ".125", "3", "1", "2", ".3", "n", "", "sides"}), dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
-    // The same answers given to the generator in memory.
-    SceneSettings settings = cubeSettings();
-    settings.boxKind = c.kind;
-    settings.fileName = c.fileName;
-    BoxRun expected = runBoxArray(settings);
-
-    const std::string name = c.fileName;
-    EXPECT_EQ(readFile(dir / (name + ".inc")), expected.includeBytes);
+    EXPECT_EQ(readFile(dir / "sides.inc"), crLfText(sidesIncludeLines));
     // Channel 2 was left open by the generator and closed at the end of the run.
-    EXPECT_EQ(readFile(dir / (name + ".dec")), expected.declarationBytes);
+    EXPECT_EQ(readFile(dir / "sides.dec"), crLfText(*c.declarationLines));
 
-    auto scene = crLfLines(readFile(dir / (name + ".pov")));
+    // The camera stands back three times the larger total, 3.6 across: 3 x
+    // 3.5999999046 lies halfway between two singles and is stored as the even
+    // one, 10.7999992371.
+    auto scene = crLfLines(readFile(dir / "sides.pov"));
     ASSERT_EQ(scene.size(), 19u);
-    EXPECT_EQ(scene[1], "#include \"" + name + ".dec\"");
-    EXPECT_EQ(scene[4], "  location <0 0 -27 >");
-    EXPECT_EQ(scene[15], "   #include \"" + name + ".inc\"");
+    EXPECT_EQ(scene[1], "#include \"sides.dec\"");
+    EXPECT_EQ(scene[4], "  location <0 0 -10.8 >");
+    EXPECT_EQ(scene[15], "   #include \"sides.inc\"");
     std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, BoxEndToEnd, testing::Values(
-    KindCase{"r", "rounded"}, KindCase{"F", "frame"}, KindCase{"b", "plain"}, KindCase{"Q", "sphere"}));
+    KindCase{"RoundedBox", "r", &sidesRoundedBoxDeclarationLines},
+    KindCase{"Frame", "F", &sidesFrameDeclarationLines},
+    KindCase{"PlainBox", "b", &sidesPlainBoxDeclarationLines},
+    KindCase{"Sphere", "Q", &sidesSphereDeclarationLines}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 // The cube of rounded boxes on disk, held against its expected lines.
 TEST(BoxEndToEndFiles, CubeOfRoundedBoxesOnDisk)
@@ -91,3 +96,5 @@ TEST(BoxEndToEndFiles, RandomTextureReferencesMatchTheirDeclarations)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -1,5 +1,7 @@
 #include "boxes/box_golden.h"
 
+namespace vexil {
+
 const std::vector<std::string> cubeIncludeLines = {
     "/*           - Boxes generated with Vexil 0.1 -",
     "           2 Box(es) across  2 Box(es) down 1 Arrays deep",
@@ -132,3 +134,5 @@ const std::vector<std::string> cubeDeclarationLines = {
     "",
     "",
 };
+
+}  // namespace vexil

@@ -6,5 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 extern const std::vector<std::string> cubeIncludeLines;
 extern const std::vector<std::string> cubeDeclarationLines;
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 
 #include "boxes/box_run.h"
 
+namespace vexil {
+
 namespace {
 
 constexpr std::size_t headerLineCount = 6;
@@ -238,3 +240,5 @@ TEST(BoxGrid, TextureNumbersDoNotWrapBeyond32767Boxes)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -8,18 +8,23 @@
 #include "boxes/box_run.h"
 #include "output/channel_table.h"
 
+namespace vexil {
+
 namespace {
 
-std::vector<std::string> headerLines(const SceneSettings& settings, const LayoutDimensions& layout)
+// Writes the header and gives channel 1's lines; callers wrap it in
+// ASSERT_NO_FATAL_FAILURE, since a missing channel ends only this function.
+void writeHeader(const SceneSettings& settings, const LayoutDimensions& layout, std::vector<std::string>& lines)
 {
     OutputFileSet files;
     files.includeFileName = "wall.inc";
     files.declarationFileName = "wall.dec";
     ChannelTable table = memoryChannelTable();
     writeBoxHeader(table, settings, layout, files);
-    EXPECT_TRUE(table.open[2].has_value()) << "channel 2 is opened with channel 1";
-    EXPECT_EQ(table.open[2]->bytes, "") << "nothing goes to the declarations file yet";
-    return linesOf(table.open[1]->bytes);
+    ASSERT_TRUE(table.openChannels[1].has_value()) << "channel 1 holds the header";
+    ASSERT_TRUE(table.openChannels[2].has_value()) << "channel 2 is opened with channel 1";
+    EXPECT_EQ(table.openChannels[2]->bytes, "") << "nothing goes to the declarations file yet";
+    lines = linesOf(table.openChannels[1]->bytes);
 }
 
 TEST(BoxHeader, CountsAndTotalsInTheComment)
@@ -41,7 +46,9 @@ TEST(BoxHeader, CountsAndTotalsInTheComment)
         "",
         "",
     };
-    EXPECT_EQ(headerLines(settings, layout), expected);
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(writeHeader(settings, layout, lines));
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(BoxHeader, NegativeCountTakesTheSignPosition)
@@ -52,7 +59,8 @@ TEST(BoxHeader, NegativeCountTakesTheSignPosition)
     settings.countDeep = 0;
     LayoutDimensions layout;
     layout.boxTotalX = -0.5f;
-    auto lines = headerLines(settings, layout);
+    std::vector<std::string> lines;
+    ASSERT_NO_FATAL_FAILURE(writeHeader(settings, layout, lines));
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "          -3 Box(es) across  1 Box(es) down 0 Arrays deep");
     EXPECT_EQ(lines[2], "           Total Size: X=-.5 Y= 0 Z= 0 ");
@@ -125,3 +133,5 @@ INSTANTIATE_TEST_SUITE_P(ByKindAndTextures, BoxDeclarationSection, testing::Valu
     SectionCase{"RF", "Y", true, false, false}));
 
 }  // namespace
+
+}  // namespace vexil

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexil {
+
 namespace {
 
 TEST(BoxKind, ClassifiesTheUpperCasedAnswerAsAWholeText)
@@ -23,18 +25,6 @@ TEST(BoxKind, ClassifiesTheUpperCasedAnswerAsAWholeText)
         EXPECT_EQ(classifyBoxKind(c.answer), c.kind) << "answer \"" << c.answer << "\"";
 }
 
-TEST(BoxKind, RandomTexturesOnlyForTheLetterY)
-{
-    struct Case {
-        const char* answer;
-        bool on;
-    };
-    const Case cases[] = {{"Y", true}, {"y", true}, {"yes", false}, {"N", false}, {"", false}, {"Y ", false}};
-    for (const auto& c : cases) {
-        SceneSettings settings;
-        settings.randomTextures = c.answer;
-        EXPECT_EQ(randomTexturesOn(settings), c.on) << "answer \"" << c.answer << "\"";
-    }
-}
-
 }  // namespace
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 
 #include "boxes/box_run.h"
 
+namespace vexil {
+
 namespace {
 
 struct Variants {
@@ -149,3 +151,5 @@ TEST(BoxObjects, UnrecognisedKindDeclaresNothingButTheGridIsWritten)
 }
 
 }  // namespace
+
+}  // namespace vexil

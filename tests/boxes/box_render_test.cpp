@@ -8,6 +8,8 @@
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
 
+namespace vexil {
+
 namespace {
 
 struct VariantColours {
@@ -66,3 +68,5 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
 INSTANTIATE_TEST_SUITE_P(EveryKind, BoxRender, testing::Values("R", "F", "B", "Q"));
 
 }  // namespace
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include "output/channel_table.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 SceneSettings cubeSettings()
 {
     SceneSettings s;
@@ -32,12 +34,13 @@ BoxRun runBoxArray(SceneSettings settings)
     writeBoxArray(table, settings, layout, files);
 
     BoxRun run;
-    run.includeClosed = !table.open[1] && table.memoryFiles.count(files.includeFileName) == 1;
-    run.declarationsOpen = table.open[2].has_value() && table.open[2]->name == files.declarationFileName;
+    run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;
+    run.declarationsOpen = table.openChannels[2].has_value() && table.openChannels[2]->name == files.declarationFileName;
     if (run.includeClosed) run.includeBytes = table.memoryFiles[files.includeFileName];
-    if (run.declarationsOpen) run.declarationBytes = table.open[2]->bytes;
+    if (run.declarationsOpen) run.declarationBytes = table.openChannels[2]->bytes;
     return run;
 }
 
 std::vector<std::string> linesOf(const std::string& bytes) { return crLfLines(bytes); }
 
+}  // namespace vexil

@@ -8,6 +8,8 @@
 #include "driver/scene_settings.h"
 #include "support/run_vexil.h"  // crLfText, for the expected lines of the tests
 
+namespace vexil {
+
 struct BoxRun {
     std::string includeBytes;       // channel 1, closed by the generator
     std::string declarationBytes;   // channel 2, still open afterwards
@@ -24,3 +26,4 @@ BoxRun runBoxArray(SceneSettings settings);
 // The lines of CR LF bytes, without their line ends.
 std::vector<std::string> linesOf(const std::string& bytes);
 
+}  // namespace vexil

@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cstdint>
 
+namespace vexil {
+
 namespace {
 
 constexpr Refusal accepted = Refusal::none;
@@ -162,3 +164,5 @@ TEST(IntegerAnswer, ReadsOneRoundedSixteenBitInteger)
 }
 
 }  // namespace
+
+}  // namespace vexil

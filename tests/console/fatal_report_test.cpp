@@ -9,6 +9,8 @@
 #include "console/fatal_report.h"
 #include "console/read_answer.h"
 
+namespace vexil {
+
 namespace {
 
 const FatalError diskFull{"Disk full", "1A2B:00C4"};
@@ -56,7 +58,7 @@ TEST(FatalReport, ClosesEveryOpenChannelSoItsFileKeepsWhatWasWritten)
     endLine(channel(channels, 1));
     openChannel(channels, 2, "floor.dec");
     reportFatalError(console, channels, diskFull);
-    EXPECT_FALSE(channels.open[1] || channels.open[2]);
+    EXPECT_FALSE(channels.openChannels[1] || channels.openChannels[2]);
     EXPECT_EQ(channels.memoryFiles["floor.inc"], "// written before the failure\r\n");
     EXPECT_EQ(channels.memoryFiles["floor.dec"], "");
 }
@@ -95,3 +97,5 @@ TEST(FatalReport, RedirectedBreakHasNoLineEnd)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 
 #include "console/key_decoder.h"
 
+namespace vexil {
+
 namespace {
 
 std::vector<int> terminalKeys(std::vector<std::string> bursts)
@@ -101,3 +103,5 @@ TEST(KeyDecoder, PollKeyTextIsTheByteOrZeroAndScanCode)
 }
 
 }  // namespace
+
+}  // namespace vexil

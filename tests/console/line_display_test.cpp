@@ -9,6 +9,8 @@
 #include "console/line_display.h"
 #include "support/terminal_screen.h"
 
+namespace vexil {
+
 namespace {
 
 // A 41-character prompt, as every question after the first has.
@@ -96,3 +98,5 @@ TEST_F(DisplayFixture, BytesFrom0x80UpTakeOneColumnEach)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -9,6 +9,8 @@
 #include "console/key_decoder.h"
 #include "console/line_editor.h"
 
+namespace vexil {
+
 namespace {
 
 struct EditCase {
@@ -123,3 +125,5 @@ TEST(LineEditor, EveryKeyChangesTextCursorAndInsertModeAsItShould)
 }
 
 }  // namespace
+
+}  // namespace vexil

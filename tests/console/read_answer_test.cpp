@@ -6,9 +6,11 @@
 
 #include <string>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "console/read_answer.h"
 #include "support/terminal_screen.h"
+
+namespace vexil {
 
 namespace {
 
@@ -122,3 +124,5 @@ TEST(ReadAnswer, TerminalRingsTheBellForAKeyWithoutFunction)
 }
 
 }  // namespace
+
+}  // namespace vexil

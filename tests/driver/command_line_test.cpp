@@ -9,6 +9,8 @@
 #include "support/run_vexil.h"
 #include "support/run_with_arguments.h"
 
+namespace vexil {
+
 namespace {
 
 std::vector<std::string> textLines(const std::string& text)
@@ -142,3 +144,5 @@ TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -11,6 +11,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 std::string lines(const std::vector<std::string>& shown)
@@ -117,3 +119,5 @@ TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)
 }
 
 }  // namespace
+
+}  // namespace vexil

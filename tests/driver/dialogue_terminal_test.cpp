@@ -14,6 +14,8 @@
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ?";  // rows are shown without trailing blanks
@@ -175,3 +177,5 @@ TEST_F(TerminalRun, HangupRestoresTheTerminal)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/dialogue.h"
 #include "support/terminal_screen.h"
+
+namespace vexil {
 
 namespace {
 
@@ -124,3 +126,5 @@ TEST(Dialogue, RefusalWaitClearsTheScreenBeforeAndAfter)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -17,6 +17,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -64,33 +66,28 @@ std::vector<std::string> entriesOf(const fs::path& directory)
     return names;
 }
 
-// A typed name whose text after the first dot is dec: channel 2 cannot be
-// opened, and the include file is left created, empty.
-TEST(FileFaultRun, DeclarationsNamedLikeTheIncludeFile)
+// A typed name whose text after the first dot is pov would make the scene
+// file replace the include file; one whose text after it is dec would make the
+// include file and the declarations file one. Both are refused before any file
+// is opened, so the user's file keeps its bytes.
+TEST(FileFaultRun, NamesOfOneFileTouchNothing)
 {
-    fs::path directory = freshDirectory("fault");
-    { std::ofstream(directory / "x.dec") << "an older file"; }
-    VexilRun run = runVexil(tileAnswers("x.dec"), directory);
-    expectReport(run, "File already open");
-    EXPECT_EQ(readFile(directory / "x.dec"), "");
-    EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"x.dec"});
-    fs::remove_all(directory);
+    for (const char* typed : {"w.pov", "w.dec"}) {
+        SCOPED_TRACE(typed);
+        fs::path directory = freshDirectory("fault");
+        { std::ofstream(directory / typed) << "the user's own file"; }
+        for (const std::string& answers : {tileAnswers(typed), boxAnswers(typed)}) {
+            VexilRun run = runVexil(answers, directory);
+            expectReport(run, "File already open");
+            EXPECT_EQ(readFile(directory / typed), "the user's own file");
+            EXPECT_EQ(entriesOf(directory), std::vector<std::string>{typed});
+        }
+        fs::remove_all(directory);
+    }
 }
 
-// A typed name whose text after the first dot is pov would make the scene
-// file replace the include file: refused before any file is opened.
-TEST(FileFaultRun, SceneFileNamedLikeTheIncludeFileTouchesNothing)
-{
-    fs::path directory = freshDirectory("fault");
-    { std::ofstream(directory / "w.pov") << "the user's own scene"; }
-    for (const std::string& answers : {tileAnswers("w.pov"), boxAnswers("w.pov")}) {
-        VexilRun run = runVexil(answers, directory);
-        expectReport(run, "File already open");
-        EXPECT_EQ(readFile(directory / "w.pov"), "the user's own scene");
-        EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"w.pov"});
-    }
-    fs::remove_all(directory);
-}
+// How much of the include file is on disk after the failure.
+enum class IncludeKept { none, header, whole };
 
 struct Fault {
     const char* what;
@@ -98,8 +95,18 @@ struct Fault {
     std::string fileName;
     void (*prepare)(const fs::path& directory);
     const char* message;
-    bool includeWritten, declarationsWritten;  // finished before the failure
+    IncludeKept include;
+    bool declarationsWritten;  // finished before the failure
 };
+
+// The header comment of an include file, in either mode: its first six lines
+// (the comment and two empty lines).
+std::string headerOf(const std::string& include)
+{
+    std::size_t end = 0;
+    for (int line = 0; line < 6 && end != std::string::npos; ++line) end = include.find("\r\n", end) + 2;
+    return include.substr(0, end);
+}
 
 void nothing(const fs::path&) {}
 void sceneIsADirectory(const fs::path& d) { fs::create_directory(d / "floor.pov"); }
@@ -111,15 +118,21 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
     const ReferenceFiles tiles = referenceFiles(tileAnswers("floor"));
     const ReferenceFiles boxes = referenceFiles(boxAnswers("floor"));
     const Fault faults[] = {
-        {"missing directory", false, "gone/floor", nothing, "Path not found", false, false},
-        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", false, false},
-        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", false, false},
-        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error", true, true},
+        {"missing directory", false, "gone/floor", nothing, "Path not found", IncludeKept::none, false},
+        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", IncludeKept::none, false},
+        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", IncludeKept::none, false},
+        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error",
+         IncludeKept::whole, true},
         // Channel 2 of a box array is still open: the report closes it complete.
-        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error", true, true},
-        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full", true, false},
-        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full", true, false},
-        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", true, true},
+        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error",
+         IncludeKept::whole, true},
+        // The declarations are written out as the grid begins, and that ends
+        // the run: the include file holds the header written before them.
+        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full",
+         IncludeKept::header, false},
+        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full",
+         IncludeKept::header, false},
+        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", IncludeKept::whole, true},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
@@ -128,10 +141,10 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
         VexilRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
         expectReport(run, fault.message);
         const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
-        if (fault.includeWritten) {
-            EXPECT_EQ(readFile(directory / "floor.inc"), reference.include);
-        } else {
-            EXPECT_TRUE(fs::is_empty(directory));
+        switch (fault.include) {
+        case IncludeKept::none: EXPECT_TRUE(fs::is_empty(directory)); break;
+        case IncludeKept::header: EXPECT_EQ(readFile(directory / "floor.inc"), headerOf(reference.include)); break;
+        case IncludeKept::whole: EXPECT_EQ(readFile(directory / "floor.inc"), reference.include); break;
         }
         if (fault.declarationsWritten) {
             EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);
@@ -205,3 +218,5 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
+
+namespace vexil {
 
 namespace {
 
@@ -235,3 +237,5 @@ TEST(Layout, OverflowWhenAStoredValueLeavesTheSingleRange)
 }
 
 }  // namespace
+
+}  // namespace vexil

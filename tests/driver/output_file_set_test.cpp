@@ -6,6 +6,8 @@
 
 #include "output/channel_table_support.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,9 +82,9 @@ TEST(OutputFileSet, ObjectNamesAreTakenAsTyped)
     }
 }
 
-// ---- A scene file that would replace a file it includes ---------------------
+// ---- Two names of one file ---------------------------------------------------
 
-using SceneFileClash = InScratchDirectory;
+using FileNameClash = InScratchDirectory;
 
 OutputFileSet filesFor(const std::string& typed)
 {
@@ -91,59 +93,67 @@ OutputFileSet filesFor(const std::string& typed)
     return buildOutputFileSet(settings);
 }
 
-// "wall.pov" names the include file and the scene file alike: refused before
-// any file is opened, so an old file of that name keeps its bytes.
-TEST_F(SceneFileClash, ATypedPovNameIsRefusedBeforeAnyFileIsTouched)
+// "wall.pov" names the include file and the scene file alike, "wall.dec" the
+// include and the declarations file: refused before any file is opened, so an
+// old file of that name keeps its bytes.
+TEST_F(FileNameClash, ATypedPovOrDecNameIsRefusedBeforeAnyFileIsTouched)
 {
-    makeFile("wall.pov", "the user's own scene");
-    for (bool inMemory : {false, true}) {
-        SCOPED_TRACE(inMemory ? "memory" : "files");
-        ChannelTable channels = inMemory ? memoryChannelTable() : ChannelTable{};
-        FatalError failure = failureOf([&] { refuseSceneFileClash(channels, filesFor("wall.pov")); });
-        EXPECT_EQ(failure.message, "File already open");
-    }
-    EXPECT_EQ(readFile("wall.pov"), "the user's own scene");
-    EXPECT_FALSE(fs::exists("wall.dec"));
-    // Decided by the names when no file exists yet.
-    for (const char* typed : {"new.pov", ".pov", "sub/x.pov"}) {
+    for (const char* typed : {"wall.pov", "wall.dec"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
+        makeFile(typed, "the user's own file");
+        for (bool inMemory : {false, true}) {
+            SCOPED_TRACE(inMemory ? "memory" : "files");
+            ChannelTable channels = inMemory ? memoryChannelTable() : ChannelTable{};
+            FatalError failure = failureOf([&] { refuseFileNameClashes(channels, filesFor(typed)); });
+            EXPECT_EQ(failure.message, "File already open");
+        }
+        EXPECT_EQ(readFile(typed), "the user's own file");
+    }
+    // Decided by the names when no file exists yet.
+    for (const char* typed : {"new.pov", ".pov", "sub/x.pov", "new.dec", ".dec", "sub/x.dec"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(failureOf([&] { refuseFileNameClashes(table, filesFor(typed)); }).message,
                   "File already open");
     }
     EXPECT_FALSE(fs::exists("new.pov"));
 }
 
-// Existing links make different names one file; the scene file would then
-// overwrite the include or the declarations file after they were written.
-TEST_F(SceneFileClash, LinksBetweenExistingFilesAreRefused)
+// Existing links make different names one file; a later file would then
+// overwrite one written before it.
+TEST_F(FileNameClash, LinksBetweenExistingFilesAreRefused)
 {
     makeFile("a.pov", "old scene");
     fs::create_hard_link("a.pov", "a.inc");
     makeFile("b.pov", "old scene");
     fs::create_symlink("b.pov", "b.dec");
-    for (const char* typed : {"a", "b"}) {
+    makeFile("c.dec", "old declarations");
+    fs::create_symlink("c.dec", "c.inc");
+    for (const char* typed : {"a", "b", "c"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseSceneFileClash(table, filesFor(typed)); }).message,
+        EXPECT_EQ(failureOf([&] { refuseFileNameClashes(table, filesFor(typed)); }).message,
                   "File already open");
     }
     EXPECT_EQ(readFile("a.pov"), "old scene");
     EXPECT_EQ(readFile("b.pov"), "old scene");
+    EXPECT_EQ(readFile("c.dec"), "old declarations");
 }
 
-TEST_F(SceneFileClash, DistinctFilesPass)
+TEST_F(FileNameClash, DistinctFilesPass)
 {
     makeFile("c.inc", "old");
     makeFile("c.dec", "old");
     makeFile("c.pov", "old");
-    for (const char* typed : {"c", "fresh", "fresh.inc", "x.dec", "x.povray"}) {
+    for (const char* typed : {"c", "fresh", "fresh.inc", "x.decx", "x.povray"}) {
         SCOPED_TRACE(typed);
-        EXPECT_NO_THROW(refuseSceneFileClash(table, filesFor(typed)));
+        EXPECT_NO_THROW(refuseFileNameClashes(table, filesFor(typed)));
     }
     // In memory only the names count: links on disk play no part.
     fs::create_hard_link("c.pov", "m.inc");
     fs::create_hard_link("c.pov", "m.pov");
-    EXPECT_NO_THROW(refuseSceneFileClash(memoryChannelTable(), filesFor("m")));
-    EXPECT_ANY_THROW(refuseSceneFileClash(table, filesFor("m")));
+    EXPECT_NO_THROW(refuseFileNameClashes(memoryChannelTable(), filesFor("m")));
+    EXPECT_ANY_THROW(refuseFileNameClashes(table, filesFor("m")));
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -10,6 +10,8 @@
 
 #include "output/channel_table_support.h"
 
+namespace vexil {
+
 namespace {
 
 // The lines of every scene file; `declarations`, `cameraItem` and `include`
@@ -88,9 +90,9 @@ TEST(SceneFile, BoxArrayWorkedExample)
     std::vector<std::string> lines = crLfLines(scene);
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[4], "  location <0 0 -27 >");
-    EXPECT_FALSE(channels.open[3]);
-    ASSERT_TRUE(channels.open[2]);
-    EXPECT_EQ(channels.open[2]->bytes, "textures so far");
+    EXPECT_FALSE(channels.openChannels[3]);
+    ASSERT_TRUE(channels.openChannels[2]);
+    EXPECT_EQ(channels.openChannels[2]->bytes, "textures so far");
 }
 
 // Tiles 3 across, 2 down, 2 by 1, gap .5: totals 7 and 2.5, so the camera is
@@ -200,8 +202,10 @@ TEST(SceneFile, AnExtentTooLargeForTheCameraIsOverflowAndOpensNothing)
     ChannelTable channels = memoryChannelTable();
     FatalError failure = failureOf([&] { writeSceneFile(channels, boxArray(), boxTotals(2e38f, 1), namesFor("big")); });
     EXPECT_EQ(failure.message, "Overflow");
-    EXPECT_FALSE(channels.open[3]);
+    EXPECT_FALSE(channels.openChannels[3]);
     EXPECT_EQ(channels.memoryFiles.count("big.pov"), 0u);
 }
 
 }  // namespace
+
+}  // namespace vexil

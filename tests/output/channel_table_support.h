@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "output/channel_table.h"
 #include "support/run_vexil.h"
+
+namespace vexil {
 
 // The failure that `action` ends with; a test failure when it ends normally.
 inline FatalError failureOf(const std::function<void()>& action)
@@ -60,3 +62,5 @@ protected:
         std::fclose(file);
     }
 };
+
+}  // namespace vexil

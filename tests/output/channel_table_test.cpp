@@ -16,6 +16,8 @@
 #include "output/channel_table_support.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(ChannelFiles, ClosingWritesEveryLineAcrossManyBufferFills)
         expected += text + "\r\n";
     }
     closeChannel(table, 1);
-    EXPECT_FALSE(table.open[1]);
+    EXPECT_FALSE(table.openChannels[1]);
     EXPECT_EQ(readFile("big.inc"), expected);
 }
 
@@ -53,9 +55,10 @@ TEST_F(ChannelFiles, OpeningCreatesOrCutsAnOldFileToTheNewLength)
 
 // ---- One file on two channels -------------------------------------------------
 
-// A typed name "x.dec" makes the include and the declarations file one file:
-// channel 2 cannot be opened and the include file is left created and empty.
-TEST_F(ChannelFiles, DeclarationsNamedLikeTheIncludeFileIsAlreadyOpen)
+// Two channels on one name: the second is refused before it empties the file,
+// and the first keeps it (the run refuses such names before any file is
+// opened; the table refuses them all the same).
+TEST_F(ChannelFiles, OneNameOnTwoChannelsIsAlreadyOpen)
 {
     makeFile("x.dec", "old contents");
     SceneSettings settings;
@@ -64,38 +67,42 @@ TEST_F(ChannelFiles, DeclarationsNamedLikeTheIncludeFileIsAlreadyOpen)
     openChannel(table, 1, files.includeFileName);
     FatalError failure = failureOf([&] { openChannel(table, 2, files.declarationFileName); });
     EXPECT_EQ(failure.message, "File already open");
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     EXPECT_FALSE(closeAllChannels(table));
     EXPECT_EQ(readFile("x.dec"), "");
 }
 
-// Every other name of the file that channel 1 holds is refused too, before
-// anything is emptied: the bytes channel 1 already wrote stay, and its later
-// bytes follow them without a gap.
-TEST_F(ChannelFiles, AnotherNameOfAnOpenFileIsRefusedWithoutEmptyingIt)
+// Every other name of a file that a channel of the run has opened is refused,
+// whether that channel is still open or closed, before anything is emptied:
+// the bytes written to the file stay, and the file is written once.
+TEST_F(ChannelFiles, AnotherNameOfAFileOfTheRunIsRefusedWithoutEmptyingIt)
 {
     fs::create_directory("sub");
     const char* otherNames[] = {"sub/a.inc", "./sub/a.inc", "sub/../sub/a.inc", "sub//a.inc",
                                 "hard-link", "symbolic-link", "link-dir/a.inc"};
-    for (const char* other : otherNames) {
-        SCOPED_TRACE(other);
-        std::error_code ignored;
-        fs::remove("hard-link", ignored);
-        fs::remove("symbolic-link", ignored);
-        fs::remove("link-dir", ignored);
-        openChannel(table, 1, "sub/a.inc");
-        writeLine(table, 1, "written before");
-        flushChannel(channel(table, 1));
-        fs::create_hard_link("sub/a.inc", "hard-link");
-        fs::create_symlink("sub/a.inc", "symbolic-link");
-        fs::create_directory_symlink("sub", "link-dir");
+    for (bool firstClosed : {false, true}) {
+        for (const char* other : otherNames) {
+            SCOPED_TRACE(std::string(other) + (firstClosed ? ", the first channel closed" : ", the first channel open"));
+            std::error_code ignored;
+            fs::remove("hard-link", ignored);
+            fs::remove("symbolic-link", ignored);
+            fs::remove("link-dir", ignored);
+            ChannelTable run;
+            openChannel(run, 1, "sub/a.inc");
+            writeLine(run, 1, "written before");
+            flushChannel(channel(run, 1));
+            if (firstClosed) closeChannel(run, 1);
+            fs::create_hard_link("sub/a.inc", "hard-link");
+            fs::create_symlink("sub/a.inc", "symbolic-link");
+            fs::create_directory_symlink("sub", "link-dir");
 
-        EXPECT_EQ(failureOf([&] { openChannel(table, 2, other); }).message, "File already open");
-        EXPECT_FALSE(table.open[2]);
-        EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
-        writeLine(table, 1, "written after");
-        closeChannel(table, 1);
-        EXPECT_EQ(readFile("sub/a.inc"), "written before\r\nwritten after\r\n");
+            EXPECT_EQ(failureOf([&] { openChannel(run, 3, other); }).message, "File already open");
+            EXPECT_FALSE(run.openChannels[3]);
+            EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
+            if (!firstClosed) writeLine(run, 1, "written after");
+            EXPECT_FALSE(closeAllChannels(run));
+            EXPECT_EQ(readFile("sub/a.inc"), firstClosed ? "written before\r\n" : "written before\r\nwritten after\r\n");
+        }
     }
 }
 
@@ -109,14 +116,78 @@ TEST_F(ChannelFiles, OpeningAChannelThatIsOpenIsRefused)
     EXPECT_EQ(readFile("a.inc"), "kept\r\n");
 }
 
-TEST_F(ChannelFiles, AChannelReopenedOnTheFileItClosedIsFine)
+// ---- Another run's files ------------------------------------------------------
+
+// Each table stands for a run. A file that one run has opened stays locked
+// until that run ends, also once its channel is closed: another run is
+// refused before it empties the file.
+TEST_F(ChannelFiles, AFileOfAnotherRunIsPermissionDeniedUntilThatRunEnds)
+{
+    openChannel(table, 1, "x.inc");
+    writeLine(table, 1, "the first run's include file");
+    for (bool firstClosed : {false, true}) {
+        SCOPED_TRACE(firstClosed ? "closed" : "open");
+        if (firstClosed) closeChannel(table, 1);
+        ChannelTable second;
+        EXPECT_EQ(failureOf([&] { openChannel(second, 1, "x.inc"); }).message, "Permission denied");
+        EXPECT_FALSE(second.openChannels[1]);
+        EXPECT_EQ(readFile("x.inc"), firstClosed ? "the first run's include file\r\n" : "");
+    }
+    closeAllChannels(table);
+    ChannelTable later;
+    openChannel(later, 1, "x.inc");
+    EXPECT_EQ(readFile("x.inc"), "") << "a run that has ended holds nothing";
+    closeAllChannels(later);
+}
+
+// Devices are shared by every run and hold no bytes to lose: not locked.
+TEST_F(ChannelFiles, TwoRunsMayWriteToOneDevice)
+{
+    fs::create_symlink("/dev/null", "null.dec");
+    openChannel(table, 2, "null.dec");
+    ChannelTable second;
+    openChannel(second, 2, "/dev/null");
+    writeLine(second, 2, "gone");
+    EXPECT_FALSE(closeAllChannels(second));
+}
+
+// ---- Moving from one file to another -------------------------------------------
+
+// Within one file lines wait in the buffer; moving on to write another file
+// writes out the one left, so a later failure elsewhere cannot cost it bytes.
+TEST_F(ChannelFiles, MovingOnToAnotherFileWritesOutTheOneLeft)
 {
     openChannel(table, 1, "a.inc");
+    openChannel(table, 2, "a.dec");
+    writeLine(table, 1, "header");
+    writeLine(table, 1, "comment");
+    EXPECT_EQ(readFile("a.inc"), "") << "a line written out on its own";
+    writeLine(table, 2, "declarations");
+    EXPECT_EQ(readFile("a.inc"), "header\r\ncomment\r\n");
+    writeLine(table, 2, "objects");
+    EXPECT_EQ(readFile("a.dec"), "");
+    writeLine(table, 1, "grid");
+    EXPECT_EQ(readFile("a.dec"), "declarations\r\nobjects\r\n");
+    EXPECT_EQ(readFile("a.inc"), "header\r\ncomment\r\n");
     closeChannel(table, 1);
-    openChannel(table, 3, "a.inc");
-    writeLine(table, 3, "second");
-    closeChannel(table, 3);
-    EXPECT_EQ(readFile("a.inc"), "second\r\n");
+    EXPECT_EQ(readFile("a.inc"), "header\r\ncomment\r\ngrid\r\n");
+    // Closing a channel is no move: nothing of the other one is written out.
+    writeString(channel(table, 2), "textures");
+    closeChannel(table, 2);
+    EXPECT_EQ(readFile("a.dec"), "declarations\r\nobjects\r\ntextures");
+}
+
+// The file left is written out when the run moves on, and its failure ends the
+// run there, before anything is written to the next file.
+TEST_F(ChannelFiles, AFileThatCannotTakeItsBytesFailsAsTheRunMovesOn)
+{
+    fs::create_symlink("/dev/full", "full.inc");
+    openChannel(table, 1, "full.inc");
+    openChannel(table, 2, "kept.dec");
+    writeLine(table, 1, "header");
+    EXPECT_EQ(failureOf([&] { channel(table, 2); }).message, "Disk full");
+    EXPECT_EQ(closeAllChannels(table), std::nullopt) << "the full file was written to again";
+    EXPECT_EQ(readFile("kept.dec"), "");
 }
 
 // ---- Names and places the file system refuses --------------------------------
@@ -146,13 +217,14 @@ TEST_F(ChannelFiles, RefusedNamesEndWithTheirMessageAndKeepEarlierFiles)
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.what);
-        openChannel(table, 1, "before.inc");
-        writeLine(table, 1, "written before");
-        closeChannel(table, 1);
-        FatalError failure = failureOf([&] { openChannel(table, 2, refusal.name); });
+        ChannelTable run;
+        openChannel(run, 1, "before.inc");
+        writeLine(run, 1, "written before");
+        closeChannel(run, 1);
+        FatalError failure = failureOf([&] { openChannel(run, 2, refusal.name); });
         EXPECT_EQ(failure.message, refusal.message);
-        EXPECT_FALSE(table.open[2]);
-        EXPECT_FALSE(closeAllChannels(table));
+        EXPECT_FALSE(run.openChannels[2]);
+        EXPECT_FALSE(closeAllChannels(run));
         EXPECT_EQ(readFile("before.inc"), "written before\r\n");
     }
     EXPECT_FALSE(fs::exists("x")) << "the part before the NUL is another file";
@@ -247,7 +319,7 @@ TEST_F(ChannelFiles, AFullDiskEndsWithDiskFullAtTheClose)
     openChannel(table, 2, "full.dec");
     writeLine(table, 2, "never lands");
     EXPECT_EQ(failureOf([&] { closeChannel(table, 2); }).message, "Disk full");
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
 
@@ -319,9 +391,32 @@ TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
         ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe)));
         EXPECT_EQ(failureOf([&] { openChannel(table, 2, "new.dec"); }).message, "Too many files");
     }
-    EXPECT_FALSE(table.open[2]);
+    EXPECT_FALSE(table.openChannels[2]);
     closeChannel(table, 1);
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
+}
+
+// The lock of a closed file is kept on a handle to spare, never on the one
+// the next file needs: under a handle limit the next file opens as before.
+TEST_F(ChannelFiles, KeepingALockNeverCostsTheNextFileItsHandle)
+{
+    for (int spare : {0, 1}) {
+        SCOPED_TRACE(std::to_string(spare) + " handles to spare");
+        ChannelTable run;
+        openChannel(run, 1, "closed.inc");
+        {
+            LimitGuard limit(RLIMIT_NOFILE);
+            int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(probe, 0);
+            ::close(probe);
+            ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe + spare)));
+            closeChannel(run, 1);
+            openChannel(run, 2, "next.dec");
+        }
+        writeLine(run, 2, "written");
+        EXPECT_FALSE(closeAllChannels(run));
+        EXPECT_EQ(readFile("next.dec"), "written\r\n");
+    }
 }
 
 // ---- Channel numbers ------------------------------------------------------------
@@ -359,10 +454,14 @@ TEST(MemoryChannels, KeepClosedFilesByNameAndRefuseOneNameTwice)
     ChannelTable table = memoryChannelTable();
     openChannel(table, 1, "floor.inc");
     writeLine(table, 1, "first");
-    EXPECT_EQ(table.open[1]->bytes, "first\r\n");
+    EXPECT_EQ(table.openChannels[1]->bytes, "first\r\n");
     EXPECT_EQ(failureOf([&] { openChannel(table, 2, "floor.inc"); }).message, "File already open");
     closeChannel(table, 1);
+    EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
+    EXPECT_EQ(failureOf([&] { openChannel(table, 3, "floor.inc"); }).message, "File already open");
     EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
 }
 
 }  // namespace
+
+}  // namespace vexil

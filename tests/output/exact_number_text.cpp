@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace vexil {
+
 namespace {
 
 // Single-precision layout.
@@ -178,3 +180,5 @@ std::string exactNumberText(float value)
     text += static_cast<char>('0' + size % 10);
     return text;
 }
+
+}  // namespace vexil

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace vexil {
+
 // A positive decimal 0.d1d2d3... x 10^pointPosition. `digits` has no leading
 // zero and no trailing zero.
 struct DecimalDigits {
@@ -32,3 +34,5 @@ DecimalDigits shownDigits(float magnitude, TieRule sixteenthDigitTie = TieRule::
 
 // Sign position and digits of `value`, as numberText must give them.
 std::string exactNumberText(float value);
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace vexil {
+
 namespace {
 
 struct Cause {
@@ -42,3 +44,5 @@ TEST(FileFailure, WriteRefusalsAreDiskFullOrDeviceErrors)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -18,6 +18,8 @@
 #include "output/exact_number_text.h"
 #include "output/number_text.h"
 
+namespace vexil {
+
 namespace {
 
 // The unoptimised sanitizer build is some twenty times slower.
@@ -224,3 +226,5 @@ TEST(ExactDecimal, RoundsTiesAtTheSixteenthDigitToEven)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -10,6 +10,8 @@
 
 #include "output/output_channel.h"
 
+namespace vexil {
+
 namespace {
 
 struct NumberCase {
@@ -103,3 +105,5 @@ TEST(IntegerText, MatchesAnIndependentRenderingOverThe16BitRange)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -15,6 +15,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 // Two lines of the scene file, as the camera line is written for a distance
@@ -227,3 +229,5 @@ TEST(ConsoleChannel, IgnoresARefusedWrite)
 }
 
 }  // namespace
+
+}  // namespace vexil

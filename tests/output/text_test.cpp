@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "output/number_text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -93,3 +95,5 @@ TEST(JoinText, AllowsTheLongestTextAndRefusesOneByteMore)
 }
 
 }  // namespace
+
+}  // namespace vexil

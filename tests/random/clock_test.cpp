@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/required_tools.h"
+
+namespace vexil {
+
 namespace {
 
 TEST(ClockSeconds, SecondsSinceMidnightAsTheNearestSingle)
@@ -36,4 +47,74 @@ TEST(LocalTimeOfDay, ReadsAPlausibleTime)
     EXPECT_LE(now.hundredths, 99);
 }
 
+// Sets environment variables for the length of a scope and then puts back
+// what was there before.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::vector<std::pair<std::string, std::string>>& settings)
+    {
+        for (const auto& [name, value] : settings) {
+            const char* old = std::getenv(name.c_str());
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, old] : saved_) {
+            if (old) ::setenv(name.c_str(), old->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Shows the reading of the clock on standard error and ends the process.
+[[noreturn]] void showReadingAndExit()
+{
+    TimeOfDay now = localTimeOfDay();
+    std::fprintf(stderr, "reading %02d:%02d:%02d.%02d = %.10f\n", now.hours, now.minutes, now.seconds,
+                 now.hundredths, static_cast<double>(clockSeconds(now)));
+    std::exit(0);
+}
+
+// The clock is stopped at 2026-12-20 02:30:02.805 UTC (1797733802.805 seconds
+// since 1970) in a child process that starts afresh, so that the clock library
+// is loaded before anything reads the time. The reading is the local time of
+// the zone: five and a half hours ahead in Kolkata, three and a half behind
+// in St. John's, where it is still the day before. The seconds are the
+// singles nearest to the readings.
+TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
+{
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
+    struct Case {
+        const char* zone;
+        const char* reading;
+    };
+    const Case cases[] = {
+        {"Asia/Kolkata", "reading 08:00:02\\.80 = 28802\\.8007812500\n"},
+        {"UTC", "reading 02:30:02\\.80 = 9002\\.7998046875\n"},
+        {"America/St_Johns", "reading 23:00:02\\.80 = 82802\\.7968750000\n"},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child is started anew, with the environment below
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        REQUIRE_TOOL(std::string_view(c.zone) == "UTC" ||
+                         std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / c.zone),
+                     "the time zone data", "tzdata");
+        ScopedEnvironment environment({{"TZ", c.zone},
+                                       {"LD_PRELOAD", fakeTimeLibrary().string()},
+                                       {"FAKETIME_FMT", "%s"},
+                                       {"FAKETIME", "1797733802.805"},
+                                       {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
+        EXPECT_EXIT(showReadingAndExit(), testing::ExitedWithCode(0), c.reading);
+    }
+}
+
 }  // namespace
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include "output/number_text.h"
 #include "random/clock.h"
 
+namespace vexil {
+
 namespace {
 
 RandomSource sourceAt(std::uint32_t state) { return RandomSource{state}; }
@@ -127,3 +129,5 @@ TEST(FloorOf, RoundsTowardMinusInfinityAndStaysReal)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexil {
+
 namespace {
 
 struct Case {
@@ -34,3 +36,5 @@ TEST(TextToNumber, FollowsTheNumberGrammar)
 }
 
 }  // namespace
+
+}  // namespace vexil

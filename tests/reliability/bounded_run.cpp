@@ -17,6 +17,8 @@
 
 extern char** environ;
 
+namespace vexil {
+
 namespace {
 
 std::vector<std::string> environmentWith(const std::vector<std::string>& added)
@@ -127,3 +129,5 @@ std::vector<std::pair<std::string, std::string>> filesIn(const std::filesystem::
     std::sort(files.begin(), files.end());
     return files;
 }
+
+}  // namespace vexil

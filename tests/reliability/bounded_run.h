@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 enum class ConsoleOutput {
     file,        // collected in `BoundedRun::output`
     brokenPipe,  // a pipe whose reading end is closed before the program starts
@@ -36,3 +38,5 @@ BoundedRun runBounded(const BoundedSetup& setup);
 
 // The regular files of `directory` and their bytes, by name.
 std::vector<std::pair<std::string, std::string>> filesIn(const std::filesystem::path& directory);
+
+}  // namespace vexil

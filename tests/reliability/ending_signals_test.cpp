@@ -12,10 +12,12 @@
 #include <ctime>
 #include <string>
 
-#include "console/ending_signals.h"
-#include "console/fatal_error.h"
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "console/key_input.h"
 #include "output/output_channel.h"
+
+namespace vexil {
 
 namespace {
 
@@ -140,3 +142,5 @@ TEST(EndingSignals, ABlockedReadIsWokenWheneverTheSignalComes)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -16,6 +16,8 @@
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,9 +57,11 @@ const FileFault fileFaults[] = {
      "Path/File access error", {}, {"floor.inc"}},
     {"a directory in place of a box array's declarations file", boxAnswers, directoryNamed("floor.dec"),
      "Path/File access error", {}, {"floor.inc"}},
-    {"a full disk under the include file", floorAnswers, fullDiskAt("floor.inc"), "Disk full", {"floor.dec"}, {}},
-    {"a full disk under a box array's include file", boxAnswers, fullDiskAt("floor.inc"), "Disk full",
-     {"floor.dec"}, {}},
+    // The header is written out as the run moves on to the declarations, and
+    // the failure ends the run there: the declarations file is left as created.
+    {"a full disk under the include file", floorAnswers, fullDiskAt("floor.inc"), "Disk full", {}, {"floor.dec"}},
+    {"a full disk under a box array's include file", boxAnswers, fullDiskAt("floor.inc"), "Disk full", {},
+     {"floor.dec"}},
     {"a full disk under a box array's scene file", boxAnswers, fullDiskAt("floor.pov"), "Disk full",
      {"floor.inc", "floor.dec"}, {}},
 };
@@ -144,3 +148,5 @@ TEST(BrokenConsole, AReportWithoutAScreenStaysOutOfTheFiles)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 #include "driver/dialogue.h"
 #include "driver/run_flow.h"
 
+namespace vexil {
+
 InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
 {
     Console console = scriptedConsole({std::string(input)}, true, true);
@@ -29,3 +31,5 @@ std::optional<OutputFileSet> outputNamesFor(std::string_view input)
     }
     return std::nullopt;
 }
+
+}  // namespace vexil

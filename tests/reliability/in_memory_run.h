@@ -12,6 +12,8 @@
 #include "driver/output_file_set.h"
 #include "random/clock.h"
 
+namespace vexil {
+
 struct InMemoryRun {
     std::string console;                       // everything the console showed
     std::map<std::string, std::string> files;  // every file opened, by name
@@ -23,3 +25,5 @@ InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock);
 // The file names that the answers lead to; none when the dialogue does not
 // get that far. Only the dialogue is run, so this is cheap for any answers.
 std::optional<OutputFileSet> outputNamesFor(std::string_view input);
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <regex>
 
+namespace vexil {
+
 namespace {
 
 std::vector<std::string> linesOf(const std::string& output)
@@ -179,3 +181,5 @@ std::string escaped(const std::string& bytes, std::size_t limit)
     if (bytes.size() > limit) text += "...";
     return text;
 }
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace vexil {
+
 enum class Ending {
     banner,       // "Vexil 0.1" on the last line, no report
     report,       // one report line, the last line
@@ -45,3 +47,5 @@ std::vector<std::string> differences(const FileList& actual, const FileList& exp
 
 // The bytes shown with control bytes escaped, for a failure message.
 std::string escaped(const std::string& bytes, std::size_t limit = 400);
+
+}  // namespace vexil

@@ -11,10 +11,13 @@
 #include <regex>
 #include <string>
 
+#include "output/output_channel.h"
 #include "reliability/bounded_run.h"
 #include "reliability/run_endings.h"
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
+
+namespace vexil {
 
 namespace fs = std::filesystem;
 
@@ -144,8 +147,8 @@ TEST_P(SignalRun, InTheKeyWaitOfAReport)
 }
 
 // A box array of three million boxes writes some 150 MB to its include file
-// while the declarations file waits, still open, with all its bytes in its
-// buffer. The signal comes when the include file has taken its first buffer.
+// while the declarations file waits, still open. The signal comes when the
+// include file has taken its header and its first buffer of the grid.
 const std::vector<std::string> bigGrid = {"a", "r", "1", "1", "1", ".1", "100", "100", "300", ".1", "n", "", "big"};
 
 std::string typedAnswers(const std::vector<std::string>& answers)
@@ -182,7 +185,7 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
     fs::path include = directory / "big.inc";
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
     std::error_code error;
-    while (fs::file_size(include, error) == 0 || error) {
+    while (fs::file_size(include, error) <= fileBufferSize || error) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the include file was never written";
     }
     if (ending.signal == SIGINT)
@@ -206,3 +209,5 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
 INSTANTIATE_TEST_SUITE_P(EverySignal, SignalRun, testing::ValuesIn(endings), testName);
 
 }  // namespace
+
+}  // namespace vexil

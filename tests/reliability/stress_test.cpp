@@ -27,6 +27,8 @@
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace vexil {
+
 PtySession::~PtySession()
 {
     if (child > 0 && !ended) {
@@ -138,3 +140,5 @@ std::string settingsText(const termios& settings)
     }
     return result;
 }
+
+}  // namespace vexil

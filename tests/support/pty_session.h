@@ -14,6 +14,8 @@
 
 #include "support/terminal_screen.h"
 
+namespace vexil {
+
 struct PtySession {
     PtySession() = default;
     ~PtySession();
@@ -54,3 +56,5 @@ bool waitForEnd(PtySession& session, std::string_view key = {},
 // The settings of the terminal, as `stty -g` would print them.
 termios terminalSettings(const PtySession& session);
 std::string settingsText(const termios& settings);
+
+}  // namespace vexil

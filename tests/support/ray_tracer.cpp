@@ -6,6 +6,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
@@ -92,3 +94,5 @@ RgbImage readPpm(const std::string& bytes)
                      bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
     return image;
 }
+
+}  // namespace vexil

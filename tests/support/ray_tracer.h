@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 struct RayTracerRun {
     int exitStatus = -1;
     std::string log;  // everything the ray tracer printed
@@ -34,3 +36,5 @@ struct RgbImage {
 };
 // A binary PPM (P6, 8 bits a channel); an empty image when the bytes are not one.
 RgbImage readPpm(const std::string& bytes);
+
+}  // namespace vexil

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace vexil {
+
 std::filesystem::path fakeTimeLibrary()
 {
     std::error_code error;
@@ -34,3 +36,5 @@ std::string missingToolMessage(const std::string& tool, const std::string& packa
     return tool + " is not installed: install the Debian package " + package +
            " (scripts/install-deps.sh test installs every tool the tests need)";
 }
+
+}  // namespace vexil

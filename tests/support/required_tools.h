@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vexil {
+
 // The preloadable clock library of the faketime package, wherever the
 // machine's multiarch directory is; empty when it is not installed.
 std::filesystem::path fakeTimeLibrary();
@@ -22,8 +24,10 @@ bool skipsAreFailures();
 
 std::string missingToolMessage(const std::string& tool, const std::string& package);
 
+}  // namespace vexil
+
 // Ends the test as skipped (a failure in CI) unless `installed` holds.
 #define REQUIRE_TOOL(installed, tool, package) \
     do {                                       \
-        if (!(installed)) GTEST_SKIP() << missingToolMessage(tool, package); \
+        if (!(installed)) GTEST_SKIP() << ::vexil::missingToolMessage(tool, package); \
     } while (0)

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace vexil {
+
 std::filesystem::path freshDirectory(std::string_view label)
 {
     static std::atomic<int> serial{0};
@@ -92,3 +94,5 @@ std::string crLfText(const std::vector<std::string>& lines)
     for (const auto& line : lines) text += line + "\r\n";
     return text;
 }
+
+}  // namespace vexil

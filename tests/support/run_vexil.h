@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vexil {
+
 struct VexilRun {
     int exitStatus = -1;        // -1 when the program did not exit normally
     std::string output;         // everything written to standard output
@@ -32,3 +34,5 @@ std::string crLfText(const std::vector<std::string>& lines);
 // The lines of a CR LF file, without their line ends; a last line without a
 // line end is kept as it stands.
 std::vector<std::string> crLfLines(std::string_view bytes);
+
+}  // namespace vexil

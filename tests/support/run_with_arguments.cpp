@@ -8,6 +8,8 @@
 
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 ProgramRun runProgramWithArguments(const std::filesystem::path& program,
                                    const std::vector<std::string>& arguments,
                                    const std::filesystem::path& directory,
@@ -55,3 +57,5 @@ ProgramRun runVexilWithArguments(const std::vector<std::string>& arguments,
 {
     return runProgramWithArguments(VEXIL_BINARY, arguments, directory);
 }
+
+}  // namespace vexil

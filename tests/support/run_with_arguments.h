@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 struct ProgramRun {
     int exitStatus = -1;  // -1 when the program did not exit normally
     std::string standardOutput;
@@ -23,3 +25,5 @@ ProgramRun runProgramWithArguments(const std::filesystem::path& program,
 // The built vexil with `arguments`.
 ProgramRun runVexilWithArguments(const std::vector<std::string>& arguments,
                                  const std::filesystem::path& directory);
+
+}  // namespace vexil

@@ -10,6 +10,8 @@
 
 #include "support/required_tools.h"
 
+namespace vexil {
+
 namespace {
 
 class SkipsFail : public testing::EmptyTestEventListener {
@@ -31,3 +33,5 @@ const bool listening = [] {
 }();
 
 }  // namespace
+
+}  // namespace vexil

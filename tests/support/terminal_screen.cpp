@@ -1,5 +1,7 @@
 #include "support/terminal_screen.h"
 
+namespace vexil {
+
 namespace {
 
 int countBell(void* user)
@@ -59,3 +61,5 @@ std::string screenText(const TerminalScreen& screen)
     for (int row = 0; row <= last; ++row) text += screenRow(screen, row) + (row < last ? "\n" : "");
     return text;
 }
+
+}  // namespace vexil

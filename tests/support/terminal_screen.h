@@ -7,6 +7,8 @@
 
 #include <vterm.h>
 
+namespace vexil {
+
 struct TerminalScreen {
     TerminalScreen(int rows = 25, int columns = 80);
     ~TerminalScreen();
@@ -36,3 +38,5 @@ CursorPlace cursorPlace(const TerminalScreen& screen);
 // Every row, without blanks at their ends and without the empty rows at
 // the bottom, joined with "\n": the screen as a test message shows it.
 std::string screenText(const TerminalScreen& screen);
+
+}  // namespace vexil

@@ -17,6 +17,8 @@
 #include "textures/worked_textures.h"
 #include "textures/texture_draw.h"
 
+namespace vexil {
+
 namespace {
 
 // A clock stopped at 08:00:ss.hh of some day: every reading of the run is the
@@ -136,3 +138,5 @@ TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -12,6 +12,8 @@
 #include "textures/texture_draw.h"
 #include "textures/worked_textures.h"
 
+namespace vexil {
+
 namespace {
 
 // A clock that gives the same reading every time and counts how often it was read.
@@ -76,16 +78,17 @@ struct StepResult {
     bool declarationsStillOpen = false;
 };
 
-StepResult runStep(const SceneSettings& settings, const Clock& clock, std::string prefix = "Box")
+StepResult runStep(const SceneSettings& settings, const Clock& clock, std::string prefix = "Box",
+                   const LayoutDimensions& layout = boxHalves())
 {
     ChannelTable channels = memoryChannelTable();
     openChannel(channels, 2, "Box.dec");
     OutputChannel console = memoryChannel();
-    writeRandomTextures(channels, console, settings, boxHalves(), namesFor(std::move(prefix)), clock);
+    writeRandomTextures(channels, console, settings, layout, namesFor(std::move(prefix)), clock);
     StepResult result;
     result.console = console.bytes;
-    result.declarationsStillOpen = channels.open[2].has_value();
-    if (result.declarationsStillOpen) result.lines = crLfLines(channels.open[2]->bytes);
+    result.declarationsStillOpen = channels.openChannels[2].has_value();
+    if (result.declarationsStillOpen) result.lines = crLfLines(channels.openChannels[2]->bytes);
     return result;
 }
 
@@ -125,6 +128,39 @@ TEST(WorkedTexture, PlainColourWithAlphaAndRefractionAt080008_85)
         "    }",
     };
     EXPECT_EQ(firstLines(result.lines, expected.size()), expected);
+}
+
+// Worked by hand from the draw table. 14:01:21.19 is 5048119 hundredths, the
+// single 50481.19140625; its double is 40E8A626 20000000, so the seed word
+// is 40E8 XOR A626 = E6CE and the first reseed makes the state 0xE6CE00.
+// Reflection pick 9.559637 (amount .1593701), alpha pick 2.874735 (so
+// "alpha 0.0" and no refraction line), pattern pick 11: the plain colour,
+// whose third group of draws is red .6418826, blue .4768602, green .991886
+// in that order. The ambient .9705104 puts the diffuse (1 - ambient) - .1
+// below zero, -.07051036507 written with its eighth digit raising the
+// seventh. A box of 1 by 2 by 3 shows each half size in its own place.
+TEST(WorkedTexture, PlainColourWithoutRefractionAt140121_19)
+{
+    FixedClock clock{{14, 1, 21, 19}};
+    LayoutDimensions layout;
+    layout.boxHalfX = 0.5f;
+    layout.boxHalfY = 1;
+    layout.boxHalfZ = 1.5f;
+    StepResult result = runStep(gridOf(1, 1, 1), clock.clock(), "Crate", layout);
+    const std::vector<std::string> expected = {
+        "",
+        "#declare CrateTex1 = texture { ",
+        "    color red .6418826 green .991886 blue .4768602  alpha 0.0",
+        "    ambient .9705104 ",
+        "    diffuse-7.051037E-02 ",
+        "    phong .3954569 ",
+        "    phong_size 76 ",
+        "    reflection  .1593701",
+        "    scale < .5  1  1.5 >",
+        "    }",
+    };
+    EXPECT_EQ(result.lines, expected);
+    EXPECT_EQ(clock.reads, 6);
 }
 
 // The turbulence line of the gradient is written without the semicolon.
@@ -463,3 +499,5 @@ TEST(TextureFinish, ANegativeDiffuseIsWrittenWithItsSign)
 }
 
 }  // namespace
+
+}  // namespace vexil

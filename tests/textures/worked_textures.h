@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace vexil {
+
 inline const std::vector<std::string> woodTextureAt080002_80 = {
     "",
     "#declare BoxTex1 = texture { ",
@@ -25,3 +27,5 @@ inline const std::vector<std::string> woodTextureAt080002_80 = {
     "    scale < 1  1  .5 >",
     "    }",
 };
+
+}  // namespace vexil

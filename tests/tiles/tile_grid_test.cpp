@@ -4,6 +4,8 @@
 
 #include "tiles/tile_run.h"
 
+namespace vexil {
+
 namespace {
 
 // No row: the outer composite is followed directly by the grout slab, whose
@@ -73,32 +75,45 @@ TEST(TileGrid, PlacesVariantsInTheOrderWritten)
     }
 }
 
+// Lines of the include file, each at its place: the file's six header
+// lines, "composite {" at 6, then the rows, the grout and the outer closing.
+struct PlacedLine {
+    std::size_t index;
+    std::string text;
+};
+
 struct GridLineCase {
     const char* what;
     TileSizes sizes;
-    std::string ending;  // a line of the include file ends with this
+    std::vector<PlacedLine> lines;
 };
 
 const GridLineCase gridLineCases[] = {
-    // Two tiles of width 1 with the smallest gap: the row centre carries the gap's digits.
+    // Two tiles of width 1 with the smallest gap: the centre carries the gap's digits.
     {"row centre with the smallest gap", {1, 1, .1f, 2, 1, 0},
-     ">  translate < .5000499  0 0 > }  "},
+     {{11, "         box { UnitBox scale < 1.01005  .505  .101 >  translate < .5000499  0 0 > }  "},
+      {21, "         box { UnitBox scale < 1.01005  .505  .101 >  translate < .5000499  0 0 > }  "},
+      {23, "translate <-.5000499  0 0>"}}},
     // One row: the centre's Y is zero and its negation is written like zero.
-    {"one row centres on zero", {2, 1, .1f, 3, 1, .05f}, "translate <-2.05  0 0>"},
+    {"one row centres on zero", {2, 1, .1f, 3, 1, .05f}, {{24, "translate <-2.05  0 0>"}}},
     // The factor is the single nearest 1.01: the exact 1.01 would give .5252.
     {"bounding boxes enlarged by the single factor", {1.04f, 1, .1f, 1, 1, .05f},
-     "         box { UnitBox scale < .5251999  .505  .101 >  translate < 0  0 0 > }  "},
+     {{10, "         box { UnitBox scale < .5251999  .505  .101 >  translate < 0  0 0 > }  "},
+      {20, "         box { UnitBox scale < .5251999  .505  .101 >  translate < 0  0 0 > }  "}}},
 };
 
 TEST(TileGrid, BoundingBoxesAndCentres)
 {
     for (const auto& c : gridLineCases) {
+        SCOPED_TRACE(c.what);
         TileFiles files = writeTilesInMemory(tileSettings(c.sizes));
-        int found = 0;
-        for (const auto& line : files.includeLines)
-            if (line.ends_with(c.ending)) ++found;
-        EXPECT_GE(found, 1) << c.what;
+        for (const auto& line : c.lines) {
+            ASSERT_LT(line.index, files.includeLines.size());
+            EXPECT_EQ(files.includeLines[line.index], line.text) << "line " << line.index;
+        }
     }
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -4,6 +4,8 @@
 
 #include "tiles/tile_run.h"
 
+namespace vexil {
+
 namespace {
 
 const TileSizes fourByThree{2, 1, .1f, 4, 3, .05f};
@@ -61,3 +63,5 @@ TEST(TileHeader, WritesAnswersAsTheyStand)
 }
 
 }  // namespace
+
+}  // namespace vexil

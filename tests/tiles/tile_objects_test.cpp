@@ -4,6 +4,8 @@
 
 #include "tiles/tile_run.h"
 
+namespace vexil {
+
 namespace {
 
 // The declarations section before the variants has 34 lines; each variant has 20.
@@ -78,3 +80,5 @@ TEST(TileObjects, InnerHalfSizesOfAnySign)
 }
 
 }  // namespace
+
+}  // namespace vexil

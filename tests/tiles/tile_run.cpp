@@ -10,6 +10,8 @@
 #include "support/run_vexil.h"
 #include "tiles/tile_set.h"
 
+namespace vexil {
+
 SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName)
 {
     SceneSettings settings;
@@ -31,7 +33,7 @@ TileFiles writeTilesInMemory(SceneSettings settings)
     ChannelTable table = memoryChannelTable();
     writeTileSet(table, settings, layout, files);
 
-    for (const auto& open : table.open) EXPECT_FALSE(open.has_value()) << "a channel was left open";
+    for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;
     written.include = table.memoryFiles[files.includeFileName];
     written.declarations = table.memoryFiles[files.declarationFileName];
@@ -56,3 +58,4 @@ int countRuns(const std::vector<std::string>& lines, const std::vector<std::stri
     return found;
 }
 
+}  // namespace vexil

@@ -8,6 +8,8 @@
 
 #include "driver/scene_settings.h"
 
+namespace vexil {
+
 struct TileSizes {
     float width, height, edgeRadius;
     int across, down;
@@ -32,3 +34,4 @@ std::vector<std::string> tileObjectLines(const std::vector<std::string>& include
 // The number of places where `run` appears as consecutive lines.
 int countRuns(const std::vector<std::string>& lines, const std::vector<std::string>& run);
 
+}  // namespace vexil

@@ -4,12 +4,14 @@
 
 #include <filesystem>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "support/run_vexil.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
+
+namespace vexil {
 
 namespace {
 
@@ -40,16 +42,16 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "File already open");
     }
-    ASSERT_TRUE(table.open[1].has_value());
-    EXPECT_EQ(table.open[1]->name, "tiles.dec");
-    EXPECT_EQ(table.open[1]->bytes, "");
-    EXPECT_FALSE(table.open[2].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
+    EXPECT_EQ(table.openChannels[1]->bytes, "");
+    EXPECT_FALSE(table.openChannels[2].has_value());
 }
 
-// Channel 1 is closed before channel 2: when the include file cannot be
-// written out, the declarations file is still open, and closing it afterwards
-// still gives the complete file.
-TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
+// The header is written out as the tiles move on to the declarations: an
+// include file that takes nothing stops them there, before any declaration
+// is written, and its channel is closed by the failure.
+TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
     std::filesystem::path directory = freshDirectory("tiles-close");
@@ -68,14 +70,14 @@ TEST(TileSet, ClosesIncludeFileBeforeDeclarationsFile)
     } catch (const FatalError& failure) {
         EXPECT_EQ(failure.message, "Disk full");
     }
-    EXPECT_FALSE(table.open[1].has_value());
-    ASSERT_TRUE(table.open[2].has_value());
+    ASSERT_TRUE(table.openChannels[1].has_value());
+    EXPECT_EQ(table.openChannels[1]->descriptor, -1);
+    ASSERT_TRUE(table.openChannels[2].has_value());
     EXPECT_EQ(closeAllChannels(table), std::nullopt);
-
-    std::vector<std::string> declarations = typicalFloorDeclarationLines();
-    declarations[0] = "// --- declared data needed for: /dev/full";
-    EXPECT_EQ(readFile(directory / "floor.dec"), crLfText(declarations));
+    EXPECT_EQ(readFile(directory / "floor.dec"), "");
     std::filesystem::remove_all(directory);
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -8,6 +8,8 @@
 #include "support/required_tools.h"
 #include "tiles/typical_floor.h"
 
+namespace vexil {
+
 namespace {
 
 VexilRun runTypicalFloor(const std::string& label)
@@ -76,3 +78,5 @@ TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -1,5 +1,7 @@
 #include "tiles/typical_floor.h"
 
+namespace vexil {
+
 namespace {
 
 // One tile variant as the declarations file holds it, tiles 2 by 1 with edge radius .1.
@@ -139,3 +141,5 @@ std::vector<std::string> typicalFloorSceneLines()
         "}",
     };
 }
+
+}  // namespace vexil

@@ -7,9 +7,13 @@
 
 #include "tiles/tile_run.h"
 
+namespace vexil {
+
 inline const TileSizes typicalFloorSizes{2, 1, .1f, 3, 2, .05f};
 
 std::vector<std::string> typicalFloorIncludeLines();
 std::vector<std::string> typicalFloorDeclarationLines();
 // The scene file: the camera three times the larger total, 6.1, back from the grid.
 std::vector<std::string> typicalFloorSceneLines();
+
+}  // namespace vexil

@@ -2,7 +2,7 @@
 // generators and on the rounding cases whose outcome is known exactly. These
 // run on every platform; the comparison with the x87 unit is in
 // extended_x87_differential_test.cpp.
-#include "output/portable_extended.h"
+#include "base/portable_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 #include <limits>
 #include <type_traits>
 
-#include "console/fatal_error.h"
-#include "output/extended.h"
+#include "base/fatal_error.h"
+#include "base/extended.h"
 #include "output/number_text.h"
+
+namespace vexil {
 
 namespace {
 
@@ -238,3 +240,5 @@ TEST(PortableExtendedInfinities, DivisionByZeroAndUnorderedComparisons)
 }
 
 }  // namespace
+
+}  // namespace vexil

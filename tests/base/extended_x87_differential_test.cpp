@@ -23,10 +23,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/fatal_error.h"
-#include "output/extended.h"
-#include "output/portable_extended.h"
+#include "base/fatal_error.h"
+#include "base/extended.h"
+#include "base/portable_extended.h"
 
+namespace vexil {
 namespace {
 
 using PE = PortableExtended;
@@ -532,5 +533,6 @@ TEST(ExtendedX87Differential, FloorMatchesFloorl)
 }
 
 }  // namespace
+}  // namespace vexil
 
 #endif

@@ -1,8 +1,10 @@
-#include "output/extended.h"
+#include "base/extended.h"
 
 #include <cmath>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
+
+namespace vexil {
 
 namespace {
 
@@ -32,3 +34,5 @@ Extended floorExtended(Extended value)
 #if VEXIL_EXTENDED_IS_LONG_DOUBLE
 float toSingle(PortableExtended value) { return roundToSingle(value); }
 #endif
+
+}  // namespace vexil

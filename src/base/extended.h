@@ -9,7 +9,9 @@
 
 #include <cfloat>
 
-#include "output/portable_extended.h"
+#include "base/portable_extended.h"
+
+namespace vexil {
 
 #if LDBL_MANT_DIG == 64 && !defined(VEXIL_PORTABLE_EXTENDED)
 #define VEXIL_EXTENDED_IS_LONG_DOUBLE 1
@@ -31,3 +33,5 @@ Extended floorExtended(Extended value);
 // measured and checked against the x87 unit on the same machine.
 float toSingle(PortableExtended value);
 #endif
+
+}  // namespace vexil

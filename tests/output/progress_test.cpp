@@ -8,14 +8,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/progress.h"
+#include "output/progress.h"
+
+namespace vexil {
 
 namespace {
 
 using std::chrono::milliseconds;
 
 struct ScriptedProgress : testing::Test {
-    Console console = scriptedConsole({}, false, false);  // a terminal, shown in channel.bytes
+    OutputChannel screen = consoleChannelOn(-1, "\r\n");  // a terminal's, kept in bytes
     milliseconds elapsed{0};
     int clockReadings = 0;
     ProgressTiming timing{[this] {
@@ -30,15 +32,15 @@ TEST_F(ScriptedProgress, AppearsAfterHalfASecondAndIsRenewedFourTimesASecond)
 {
     std::string beforeEnd;
     {
-        ProgressLine progress(console, "Boxes written", 3000, timing);
+        ProgressLine progress(&screen, "Boxes written", 3000, timing);
         for (int done = 1; done <= 3000; ++done) {
             elapsed = milliseconds(done);
             reportProgress(progress, done);
             if (done == 499) {
-                EXPECT_EQ(console.channel.bytes, "") << "nothing within the first half second";
+                EXPECT_EQ(screen.bytes, "") << "nothing within the first half second";
             }
         }
-        beforeEnd = console.channel.bytes;
+        beforeEnd = screen.bytes;
     }
     const char* shown[] = {"500 of 3000 (16%)",  "750 of 3000 (25%)",  "1000 of 3000 (33%)", "1250 of 3000 (41%)",
                            "1500 of 3000 (50%)", "1750 of 3000 (58%)", "2000 of 3000 (66%)", "2250 of 3000 (75%)",
@@ -46,14 +48,14 @@ TEST_F(ScriptedProgress, AppearsAfterHalfASecondAndIsRenewedFourTimesASecond)
     std::string expected;
     for (const char* counts : shown) expected += "\rBoxes written: " + std::string(counts) + "\x1b[K";
     EXPECT_EQ(beforeEnd, expected);
-    EXPECT_EQ(console.channel.bytes, expected + "\r\x1b[K") << "erased, the cursor at column 1";
-    EXPECT_EQ(console.channel.column, 1);
+    EXPECT_EQ(screen.bytes, expected + "\r\x1b[K") << "erased, the cursor at column 1";
+    EXPECT_EQ(screen.column, 1);
 }
 
 // Reported once per box of a million, it looks at the clock about a thousand times.
 TEST_F(ScriptedProgress, ReadsTheClockAboutAThousandTimesAStage)
 {
-    ProgressLine progress(console, "Boxes written", 1'000'000, timing);
+    ProgressLine progress(&screen, "Boxes written", 1'000'000, timing);
     for (int done = 1; done <= 1'000'000; ++done) reportProgress(progress, done);
     EXPECT_GE(clockReadings, 1000);
     EXPECT_LE(clockReadings, 1100);
@@ -62,25 +64,25 @@ TEST_F(ScriptedProgress, ReadsTheClockAboutAThousandTimesAStage)
 TEST_F(ScriptedProgress, IsErasedWhenAFailureEndsTheStage)
 {
     try {
-        ProgressLine progress(console, "Tiles written", 10, timing);
+        ProgressLine progress(&screen, "Tiles written", 10, timing);
         elapsed = milliseconds(600);
         reportProgress(progress, 4);
-        ASSERT_EQ(console.channel.bytes, "\rTiles written: 4 of 10 (40%)\x1b[K");
+        ASSERT_EQ(screen.bytes, "\rTiles written: 4 of 10 (40%)\x1b[K");
         throw std::runtime_error("disk full");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(console.channel.bytes, "\rTiles written: 4 of 10 (40%)\x1b[K\r\x1b[K");
+    EXPECT_EQ(screen.bytes, "\rTiles written: 4 of 10 (40%)\x1b[K\r\x1b[K");
 }
 
 // On a terminal narrower than the line, the line is cut to fit one row, so
 // that going back to its start stays on that row.
 TEST_F(ScriptedProgress, StaysWithinOneRowOfANarrowTerminal)
 {
-    console.channel.width = 20;
-    ProgressLine progress(console, "Textures written", 40000, timing);
+    screen.width = 20;
+    ProgressLine progress(&screen, "Textures written", 40000, timing);
     elapsed = milliseconds(600);
     reportProgress(progress, 20000);
-    EXPECT_EQ(console.channel.bytes, "\rTextures written: 2\x1b[K") << "19 characters";
+    EXPECT_EQ(screen.bytes, "\rTextures written: 2\x1b[K") << "19 characters";
 }
 
 struct SilentCase {
@@ -100,17 +102,17 @@ const SilentCase silentCases[] = {
 TEST_F(ScriptedProgress, NeverShowsWhereItDoesNotBelong)
 {
     for (const auto& c : silentCases) {
-        Console quiet = scriptedConsole({}, false, c.outputRedirected);
-        quiet.channel.column = c.column;
+        OutputChannel quiet = consoleChannelOn(-1, "\r\n");
+        quiet.column = c.column;
         clockReadings = 0;
         {
-            ProgressLine progress(quiet, "Boxes written", c.total, timing);
+            ProgressLine progress(c.outputRedirected ? nullptr : &quiet, "Boxes written", c.total, timing);
             for (int done = 1; done <= 1000; ++done) {
                 elapsed = milliseconds(done * 10);
                 reportProgress(progress, done);
             }
         }
-        EXPECT_EQ(quiet.channel.bytes, "") << c.why;
+        EXPECT_EQ(quiet.bytes, "") << c.why;
         EXPECT_EQ(clockReadings, 0) << c.why << ": not even the clock is read";
     }
 }
@@ -124,3 +126,5 @@ TEST(SilentProgress, NeverShowsAnything)
 }
 
 }  // namespace
+
+}  // namespace vexil

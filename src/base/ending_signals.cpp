@@ -1,8 +1,10 @@
-#include "console/ending_signals.h"
+#include "base/ending_signals.h"
 
 #include <initializer_list>
 
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
+
+namespace vexil {
 
 namespace {
 
@@ -63,3 +65,5 @@ void endIfSignalled(std::source_location where)
 {
     if (notedSignal != 0) raiseEndingSignal(where);
 }
+
+}  // namespace vexil

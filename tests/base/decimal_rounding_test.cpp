@@ -2,7 +2,7 @@
 // encoding is known exactly run on every platform; where long double is the
 // x87 format, the rounding is also compared bit for bit with glibc's strtold,
 // which rounds correctly to it, on random numbers and on the hard cases.
-#include "console/decimal_rounding.h"
+#include "base/decimal_rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "console/number_reading.h"
-#include "output/extended.h"
+#include "base/extended.h"
+
+namespace vexil {
 
 namespace {
 
@@ -336,3 +338,5 @@ TEST(DecimalRoundingAgainstStrtold, TiesAndCarriesWithTheirNeighbours)
 #endif  // LDBL_MANT_DIG == 64
 
 }  // namespace
+
+}  // namespace vexil

@@ -16,7 +16,9 @@
 #include <limits>
 #include <string>
 
-#include "console/console.h"
+#include "output/output_channel.h"
+
+namespace vexil {
 
 using ProgressClock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -29,9 +31,10 @@ struct ProgressTiming {
 // Erased when it goes out of scope, also when a failure ends the stage.
 struct ProgressLine {
     ProgressLine() = default;  // one that never shows anything
-    // Shows on `console` when it writes to a terminal, the total is positive
-    // and the cursor stands at the start of a line; silent otherwise.
-    ProgressLine(Console& console, std::string label, std::int64_t total, ProgressTiming timing = {});
+    // Shows on `screen`, the console channel of a terminal, when the total is
+    // positive and the cursor stands at the start of a line; silent otherwise,
+    // and always silent without a screen (redirected output).
+    ProgressLine(OutputChannel* screen, std::string label, std::int64_t total, ProgressTiming timing = {});
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
@@ -60,3 +63,5 @@ inline void reportProgress(ProgressLine& progress, std::int64_t done)
 
 // The text of the line: "Boxes written: 450000 of 1000000 (45%)".
 std::string progressText(const ProgressLine& progress, std::int64_t done);
+
+}  // namespace vexil

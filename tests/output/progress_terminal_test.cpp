@@ -12,6 +12,8 @@
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
 
+namespace vexil {
+
 namespace {
 
 TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
@@ -39,3 +41,5 @@ TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
 }
 
 }  // namespace
+
+}  // namespace vexil

@@ -1,13 +1,16 @@
-#include "output/portable_extended.h"
+#include "base/portable_extended.h"
 
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <utility>
 
-namespace {
+#include "base/wide.h"
+#include "base/x87_format.h"
 
-__extension__ typedef unsigned __int128 Wide;  // GCC and Clang on every 64-bit target
+namespace vexil {
+
+namespace {
 
 // ---- Binary formats ----
 // A format is known by its significand width (leading bit included) and the
@@ -19,7 +22,7 @@ struct BinaryFormat {
     int maxExponent;
 };
 
-constexpr BinaryFormat extendedFormat{64, -16382, 16383};
+constexpr BinaryFormat extendedFormat{x87SignificandBits, x87MinExponent, x87MaxExponent};
 constexpr BinaryFormat doubleFormat{53, -1022, 1023};
 constexpr BinaryFormat singleFormat{24, -126, 127};
 
@@ -29,21 +32,9 @@ constexpr std::uint32_t infinityExponentOf(const BinaryFormat& format)
     return std::uint32_t(format.maxExponent + biasOf(format) + 1);
 }
 
-// The x87 layout: a sign bit over a 15-bit exponent, and a significand whose
-// leading bit is stored, not implied.
-constexpr int extendedBias = biasOf(extendedFormat);  // 16383
-constexpr std::uint16_t extendedSignBit = 0x8000;
-constexpr std::uint16_t extendedExponentMask = 0x7FFF;
-constexpr std::uint64_t extendedLeadingBit = std::uint64_t{1} << 63;
+static_assert(biasOf(extendedFormat) == x87Bias);
 constexpr std::uint64_t extendedQuietBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t extendedDefaultNaNSignificand = extendedLeadingBit | extendedQuietBit;
-
-int leadingZeros(Wide value)
-{
-    auto high = std::uint64_t(value >> 64);
-    if (high != 0) return std::countl_zero(high);
-    return 64 + std::countl_zero(std::uint64_t(value));
-}
+constexpr std::uint64_t extendedDefaultNaNSignificand = x87LeadingBit | extendedQuietBit;
 
 // Shifts right and folds every bit shifted out into the lowest bit ("jamming"),
 // so that a rounding step below still sees whether anything was lost.
@@ -136,11 +127,11 @@ struct Parts {
 
 Parts partsOf(PortableExtended value)
 {
-    bool negative = (value.signAndExponent() & extendedSignBit) != 0;
-    int biased = value.signAndExponent() & extendedExponentMask;
+    bool negative = (value.signAndExponent() & x87SignBit) != 0;
+    int biased = value.signAndExponent() & x87ExponentMask;
     std::uint64_t significand = value.significand();
-    if (biased == extendedExponentMask) {
-        bool infinite = significand == extendedLeadingBit;
+    if (biased == x87ExponentMask) {
+        bool infinite = significand == x87LeadingBit;
         return {infinite ? Kind::infinity : Kind::notANumber, negative, 0, significand};
     }
     if (significand == 0) return {Kind::zero, negative, 0, 0};
@@ -148,22 +139,22 @@ Parts partsOf(PortableExtended value)
         int shift = std::countl_zero(significand);
         return {Kind::finite, negative, extendedFormat.minExponent - shift, significand << shift};
     }
-    return {Kind::finite, negative, biased - extendedBias, significand};
+    return {Kind::finite, negative, biased - x87Bias, significand};
 }
 
 PortableExtended makeExtended(bool negative, std::uint32_t biasedExponent, std::uint64_t significand)
 {
-    auto signAndExponent = std::uint16_t((negative ? extendedSignBit : 0) | biasedExponent);
+    auto signAndExponent = std::uint16_t((negative ? x87SignBit : 0) | biasedExponent);
     return PortableExtended::fromBits(signAndExponent, significand);
 }
 
 PortableExtended makeZero(bool negative) { return makeExtended(negative, 0, 0); }
 PortableExtended makeInfinity(bool negative)
 {
-    return makeExtended(negative, extendedExponentMask, extendedLeadingBit);
+    return makeExtended(negative, x87ExponentMask, x87LeadingBit);
 }
 // The x87 "real indefinite", the NaN of an invalid operation.
-PortableExtended defaultNaN() { return makeExtended(true, extendedExponentMask, extendedDefaultNaNSignificand); }
+PortableExtended defaultNaN() { return makeExtended(true, x87ExponentMask, extendedDefaultNaNSignificand); }
 
 PortableExtended quieted(PortableExtended nan)
 {
@@ -184,7 +175,7 @@ PortableExtended exactValue(bool negative, std::uint64_t magnitude, int unitExpo
     int shift = std::countl_zero(magnitude);
     int exponent = unitExponent + 63 - shift;
     assert(exponent >= extendedFormat.minExponent && exponent <= extendedFormat.maxExponent);
-    return makeExtended(negative, std::uint32_t(exponent + extendedBias), magnitude << shift);
+    return makeExtended(negative, std::uint32_t(exponent + x87Bias), magnitude << shift);
 }
 
 PortableExtended fromSigned(long long value)
@@ -218,7 +209,7 @@ PortableExtended fromInterchange(std::uint64_t bits, const InterchangeLayout& la
         // The payload moves to the top of the significand, quiet bit set,
         // as the x87 unit loads it.
         std::uint64_t payload = fraction << (63 - layout.fractionBits);
-        return makeExtended(negative, extendedExponentMask, extendedLeadingBit | extendedQuietBit | payload);
+        return makeExtended(negative, x87ExponentMask, x87LeadingBit | extendedQuietBit | payload);
     }
     if (biased == 0) return exactValue(negative, fraction, 1 - bias - layout.fractionBits);
     std::uint64_t significand = fraction | (std::uint64_t{1} << layout.fractionBits);
@@ -282,7 +273,7 @@ PortableExtended::operator double() const
 PortableExtended operator-(PortableExtended a)
 {
     // The x87 sign change: flips the sign of zeros and NaNs as well.
-    return PortableExtended::fromBits(a.signAndExponent() ^ extendedSignBit, a.significand());
+    return PortableExtended::fromBits(a.signAndExponent() ^ x87SignBit, a.significand());
 }
 
 PortableExtended operator+(PortableExtended a, PortableExtended b)
@@ -364,7 +355,7 @@ PortableExtended operator/(PortableExtended a, PortableExtended b)
 
     // Dividing by a power of two (the formulas' "/ 2") only moves the exponent;
     // rounding matters only when the quotient falls below the normal range.
-    if (y.significand == extendedLeadingBit) {
+    if (y.significand == x87LeadingBit) {
         return rounded({negative, x.exponent - y.exponent, Wide(x.significand) << 64});
     }
 
@@ -395,7 +386,7 @@ std::partial_ordering operator<=>(PortableExtended a, PortableExtended b)
     // Same sign: the encodings order the magnitudes, biased exponent first,
     // subnormals (exponent 0) below the normals and infinity above them.
     auto magnitude = [](PortableExtended v) {
-        return std::pair(v.signAndExponent() & extendedExponentMask, v.significand());
+        return std::pair(v.signAndExponent() & x87ExponentMask, v.significand());
     };
     auto order = magnitude(a) <=> magnitude(b);
     if (x.negative) order = 0 <=> order;
@@ -422,3 +413,5 @@ PortableExtended floor(PortableExtended value)
     if (parts.negative && hasFraction) whole += Wide(std::uint64_t{1} << fractionBits) << 63;
     return rounded({parts.negative, parts.exponent + 1, whole});
 }
+
+}  // namespace vexil

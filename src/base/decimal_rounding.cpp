@@ -1,4 +1,4 @@
-#include "console/decimal_rounding.h"
+#include "base/decimal_rounding.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/wide.h"
+#include "base/x87_format.h"
+
+namespace vexil {
+
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;  // GCC and Clang on every 64-bit target
-
 // ---- The x87 extended format ----
-constexpr int significandBits = 64;
-constexpr int extendedBias = 16383;
-constexpr int minNormalExponent = -16382;
+constexpr int significandBits = x87SignificandBits;
 // The weight of the last significand bit of the smallest subnormal, 2^-16445.
-constexpr int subnormalUnitExponent = minNormalExponent - (significandBits - 1);
-constexpr std::uint16_t infinityExponent = 0x7FFF;
-constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
+constexpr int subnormalUnitExponent = x87MinExponent - (significandBits - 1);
+constexpr std::uint16_t infinityExponent = x87ExponentMask;
+constexpr std::uint64_t leadingBit = x87LeadingBit;
 
 constexpr ExtendedEncoding positiveZero{0, 0};
 constexpr ExtendedEncoding positiveInfinity{infinityExponent, leadingBit};
@@ -30,13 +31,6 @@ constexpr ExtendedEncoding positiveInfinity{infinityExponent, leadingBit};
 // always stays below that half, so it rounds to zero.
 constexpr std::int64_t infinityExponentFrom = 4933;
 constexpr std::int64_t zeroExponentFrom = -4970;
-
-int bitLength(Wide value)
-{
-    auto high = std::uint64_t(value >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(std::uint64_t(value));
-}
 
 // ---- Rounding an exact binary value ----
 // Rounds wide x 2^unitExponent to the format, where `inexact` says that the
@@ -87,7 +81,7 @@ ExtendedEncoding roundToExtended(Wide wide, int unitExponent, bool inexact)
     // the smallest normal, biased exponent 1, which the formula gives.
     auto significand = std::uint64_t(kept);
     if ((significand & leadingBit) == 0) return {0, significand};
-    int biasedExponent = keptUnitExponent + (significandBits - 1) + extendedBias;
+    int biasedExponent = keptUnitExponent + (significandBits - 1) + x87Bias;
     if (biasedExponent >= infinityExponent) return positiveInfinity;
     return {std::uint16_t(biasedExponent), significand};
 }
@@ -129,7 +123,8 @@ Wide bitsFrom(const BigNumber& number, int low, int count)
 {
     assert(low >= 0 && count >= 0 && count < 128);
     Wide bits = 0;
-    for (int position = low + count - 1; position >= low; --position) bits = (bits << 1) | (bitAt(number, position) ? 1 : 0);
+    for (int position = low + count - 1; position >= low; --position)
+        bits = (bits << 1) | (bitAt(number, position) ? 1 : 0);
     return bits;
 }
 
@@ -266,3 +261,5 @@ ExtendedEncoding nearestExtendedEncoding(std::uint64_t digitsValue, std::int64_t
     if (power >= 0) return nearestWithPositiveExponent(digitsValue, power);
     return nearestWithNegativeExponent(digitsValue, -power);
 }
+
+}  // namespace vexil

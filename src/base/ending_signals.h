@@ -19,6 +19,8 @@
 #include <csignal>
 #include <source_location>
 
+namespace vexil {
+
 // Installs the handlers of the three ending signals (without SA_RESTART, so
 // that a blocked wait is interrupted), but for those the caller had set to be
 // ignored, and ignores SIGPIPE.
@@ -35,3 +37,5 @@ const sigset_t& endingSignalSet();
 
 // Raises it when a signal is noted; otherwise does nothing.
 void endIfSignalled(std::source_location where = std::source_location::current());
+
+}  // namespace vexil

@@ -1,6 +1,8 @@
-#include "console/progress.h"
+#include "output/progress.h"
 
 #include <algorithm>
+
+namespace vexil {
 
 // Escape sequences used:
 //   CR        back to column 1 of the line
@@ -19,11 +21,11 @@ void showOnScreen(OutputChannel& screen, const std::string& bytes)
 
 }  // namespace
 
-ProgressLine::ProgressLine(Console& console, std::string label, std::int64_t total, ProgressTiming timing)
+ProgressLine::ProgressLine(OutputChannel* screen, std::string label, std::int64_t total, ProgressTiming timing)
     : label(std::move(label)), total(total), timing(std::move(timing))
 {
-    if (console.outputRedirected || total <= 0 || console.channel.column != 1) return;
-    screen = &console.channel;
+    if (screen == nullptr || total <= 0 || screen->column != 1) return;
+    this->screen = screen;
     started = this->timing.clock();
     checkStep = std::max<std::int64_t>(1, total / checksPerStage);
     nextCheck = checkStep;
@@ -61,3 +63,5 @@ void checkProgress(ProgressLine& progress, std::int64_t done)
     progress.shown = true;
     progress.shownAt = now;
 }
+
+}  // namespace vexil

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace vexil {
+
 // The x87 encoding of a value: bit 15 of signAndExponent is the sign, bits 0
 // to 14 the biased exponent (0 for zero and subnormals, 0x7FFF for
 // infinity); the significand has its leading bit written out at bit 63.
@@ -23,3 +25,5 @@ inline constexpr std::uint64_t maxDecimalDigitsValue = 999'999'999'999'999'999;
 // a value at most half the smallest subnormal is +0, and one that rounds to
 // 2^16384 or beyond is +infinity. Any exponent is allowed.
 ExtendedEncoding nearestExtendedEncoding(std::uint64_t digitsValue, std::int64_t exponent);
+
+}  // namespace vexil

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vexil {
+
 struct FatalError {
     std::string message;   // the report's message text, such as "Disk full"
     std::string location;  // "XXXX:XXXX", fixed for each place that raises
@@ -22,3 +24,5 @@ inline constexpr std::string_view breakMessage = "*Break*";
 
 // The four-colon-four hexadecimal location of a source position.
 std::string failureLocation(std::string_view file, unsigned line);
+
+}  // namespace vexil

@@ -27,6 +27,8 @@
 #include <compare>
 #include <cstdint>
 
+namespace vexil {
+
 class PortableExtended {
 public:
     constexpr PortableExtended() = default;  // +0
@@ -82,3 +84,5 @@ private:
 // The greatest whole number not above the value, in the same precision
 // (floor(-0.5) is -1, floor(-0) is -0).
 PortableExtended floor(PortableExtended value);
+
+}  // namespace vexil

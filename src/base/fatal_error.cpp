@@ -1,7 +1,9 @@
-#include "console/fatal_error.h"
+#include "base/fatal_error.h"
 
 #include <cstdint>
 #include <cstdio>
+
+namespace vexil {
 
 std::string failureLocation(std::string_view file, unsigned line)
 {
@@ -20,3 +22,5 @@ void raiseFatal(std::string_view message, std::source_location where)
 {
     throw FatalError{std::string(message), failureLocation(where.file_name(), where.line())};
 }
+
+}  // namespace vexil

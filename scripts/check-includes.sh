@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Checks the layering of src/ (docs/architecture.md): every project include
+# names its header by folder ("output/text.h"), and each folder includes only
+# the folders below it. Prints one line per broken rule and fails if any.
+#
+#   scripts/check-includes.sh [SOURCE_DIR]    (default: the project's root)
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root/src"
+
+# The driver headers that the generators share: the records a run fills once
+# and hands on, and what the tile and box writers have in common (the grid
+# arithmetic, the fixed textures). The generators include no other driver header.
+records="driver/scene_settings.h driver/output_file_set.h driver/layout.h"
+shared="$records driver/grid_steps.h driver/fixed_texture.h"
+
+# The folders each folder may include, besides itself.
+declare -A allowed=(
+  [base]=""
+  [output]="base"
+  [random]="base"
+  [console]="base output"
+  [tiles]="base output shared"
+  [boxes]="base output shared"
+  [textures]="base output random shared"
+  [driver]="base output random console tiles boxes textures"
+  [main.cpp]="driver"
+)
+generators="tiles boxes textures"
+
+failures=0
+broken() {
+  echo "$1: $2" >&2
+  failures=$((failures + 1))
+}
+
+is_shared() { [[ " $shared " == *" $1 "* ]]; }
+
+may_include() {  # folder of the including file, the included header
+  local from=$1 header=$2 to=${2%%/*} folder
+  [ "$to" = "$from" ] && return 0
+  for folder in ${allowed[$from]}; do
+    [ "$folder" = "$to" ] && return 0
+    [ "$folder" = shared ] && is_shared "$header" && return 0
+  done
+  return 1
+}
+
+while IFS= read -r -d '' file; do
+  file=${file#./}
+  folder=${file%%/*}
+  if [ -z "${allowed[$folder]+set}" ]; then
+    broken "$file" "folder $folder has no include rule in scripts/check-includes.sh"
+    continue
+  fi
+  generator=false
+  [[ " $generators " == *" $folder "* ]] && generator=true
+  # The shared headers are included by the generators, so they may include
+  # only what a generator may.
+  shared_header=false
+  is_shared "$file" && shared_header=true
+
+  line_number=0
+  while IFS= read -r line; do
+    line_number=$((line_number + 1))
+    [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]*) ]] || continue
+    kind=${BASH_REMATCH[1]} header=${BASH_REMATCH[2]}
+    where="$file:$line_number"
+    if [ "$kind" = '<' ]; then
+      # Standard C++ headers have no extension; a .h in angle brackets is the
+      # platform's, which belongs to output/, console/, random/ and driver/.
+      if $generator && [[ $header == *.h ]]; then
+        broken "$where" "$folder/ includes the platform header <$header>"
+      fi
+      continue
+    fi
+    if [[ $header != */* ]]; then
+      broken "$where" "includes \"$header\" without its folder"
+    elif $shared_header && ! is_shared "$header" && [[ $header != base/* && $header != output/* ]]; then
+      broken "$where" "includes \"$header\"; a header the generators share includes only base/, output/ and the other shared headers"
+    elif ! may_include "$folder" "$header"; then
+      broken "$where" "$folder/ includes \"$header\""
+    fi
+  done <"$file"
+done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures include(s) break the layering of docs/architecture.md" >&2
+  exit 1
+fi

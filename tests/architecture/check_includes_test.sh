@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The include check on small trees of one file each: it must pass the includes
+# the layering allows and refuse those it forbids, so that a check that passes
+# the real tree is known to be able to fail.
+#
+#   check_includes_test.sh CHECK_SCRIPT
+set -euo pipefail
+check=$1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vexil-includes.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# file in src/ | its one line | pass or fail
+cases=(
+  'tiles/a.cpp|#include "output/text.h"|pass'
+  'tiles/a.cpp|#include "driver/layout.h"|pass'
+  'tiles/a.cpp|#include "console/console.h"|fail'
+  'tiles/a.cpp|  #  include "console/console.h"|fail'
+  'tiles/a.cpp|#include "boxes/box_kind.h"|fail'
+  'tiles/a.cpp|#include "random/clock.h"|fail'
+  'tiles/a.cpp|#include "driver/dialogue.h"|fail'
+  'boxes/a.cpp|#include "tiles/tile_set.h"|fail'
+  'textures/a.cpp|#include "random/clock.h"|pass'
+  'textures/a.cpp|#include <string>|pass'
+  'textures/a.cpp|#include <unistd.h>|fail'
+  'base/a.h|#include "base/extended.h"|pass'
+  'base/a.h|#include "output/text.h"|fail'
+  'output/a.h|#include "base/fatal_error.h"|pass'
+  'output/a.h|#include "console/console.h"|fail'
+  'output/a.cpp|#include <unistd.h>|pass'
+  'random/a.h|#include "output/text.h"|fail'
+  'console/a.h|#include "output/output_channel.h"|pass'
+  'console/a.h|#include "driver/scene_settings.h"|fail'
+  'console/a.h|#include "tiles/tile_set.h"|fail'
+  'driver/layout.h|#include "output/text.h"|pass'
+  'driver/layout.h|#include "console/console.h"|fail'
+  'driver/run_flow.cpp|#include "console/console.h"|pass'
+  'driver/a.cpp|#include "layout.h"|fail'
+  'main.cpp|#include "driver/run_flow.h"|pass'
+  'main.cpp|#include "console/console.h"|fail'
+  'extra/a.h|// a folder without a rule|fail'
+)
+
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r file line expected <<<"$entry"
+  tree="$work/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/src/$(dirname "$file")"
+  printf '%s\n' "$line" >"$tree/src/$file"
+  if "$check" "$tree" 2>"$work/messages"; then got=pass; else got=fail; fi
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: $file with '$line': expected $expected, got $got" >&2
+    cat "$work/messages" >&2
+    failed=1
+  elif [ "$got" = fail ] && ! grep -q "^$file" "$work/messages"; then
+    echo "FAIL: $file with '$line': the refusal does not name the file" >&2
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "base/fatal_error.h"
+#include "driver/layout.h"
+#include "driver/output_file_set.h"
+#include "output/channel_table.h"
+#include "tiles/tile_run.h"
+#include "tiles/tile_set.h"
+
+namespace vexil {
+
+namespace {
+
+// A value too large to store ends the run where its item comes in the line:
+// the items before it stay in the file, as the report promises of everything
+// written before a failure.
+struct OverflowCase {
+    const char* what;
+    TileSizes sizes;
+    int channelNumber;
+    const char* fileEnd;  // the last bytes written to that channel
+};
+
+const OverflowCase overflowCases[] = {
+    {"thickness in the header", {1, 1, 2e38f, 1, 1, .1f}, 1,
+     "           1 Tiles across  1 Tiles down\r\n           Total Size: X= 1 Y= 1 Z="},
+    {"enlarged width of the first variant", {3.39e38f, 1, .1f, 1, 1, .1f}, 2,
+     "  }\r\n        texture { Tile_Texture1 }\r\n             bounded_by {\r\n             box { UnitBox scale <"},
+};
+
+TEST(TileOverflow, TheLineIsWrittenUpToTheItemThatOverflows)
+{
+    for (const auto& c : overflowCases) {
+        SCOPED_TRACE(c.what);
+        SceneSettings settings = tileSettings(c.sizes);
+        OutputFileSet files = buildOutputFileSet(settings);
+        LayoutDimensions layout = computeLayout(settings);
+        ChannelTable table = memoryChannelTable();
+        std::string message;
+        try {
+            writeTileSet(table, settings, layout, files);
+        } catch (const FatalError& failure) {
+            message = failure.message;
+        }
+        EXPECT_EQ(message, "Overflow");
+        ASSERT_TRUE(table.openChannels[c.channelNumber].has_value());
+        EXPECT_TRUE(table.openChannels[c.channelNumber]->bytes.ends_with(c.fileEnd))
+            << table.openChannels[c.channelNumber]->bytes;
+    }
+}
+
+}  // namespace
+
+}  // namespace vexil
