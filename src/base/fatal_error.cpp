@@ -12,7 +12,7 @@ std::string failureLocation(std::string_view file, unsigned line)
     auto slash = file.find_last_of('/');
     if (slash != std::string_view::npos) file.remove_prefix(slash + 1);
     std::uint32_t hash = 2166136261u;  // FNV-1a over the name
-    for (unsigned char c : file) hash = (hash ^ c) * 16777619u;
+    for (char c : file) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     char text[10];
     std::snprintf(text, sizeof text, "%04X:%04X", unsigned(hash >> 16) & 0xFFFFu, line & 0xFFFFu);
     return text;

@@ -80,7 +80,9 @@ std::size_t readRadixForm(std::string_view line, std::size_t at, WrittenNumber& 
     for (; at < line.size(); ++at) {
         int digit = radixDigitValue(line[at], radix);
         if (digit < 0) break;
-        number.pattern = std::min<std::uint32_t>(number.pattern * radix + digit, patternLimit);
+        // Held at patternLimit, the pattern times 16 plus a digit stays far below 2^32.
+        const auto radixValue = static_cast<std::uint32_t>(radix), digitValue = static_cast<std::uint32_t>(digit);
+        number.pattern = std::min(number.pattern * radixValue + digitValue, patternLimit);
     }
     return at;
 }

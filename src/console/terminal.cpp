@@ -45,10 +45,10 @@ RawModeScope::RawModeScope(bool wanted)
 {
     if (!wanted || terminalDescriptor < 0 || rawModeOn) return;
     termios raw = originalSettings;
-    raw.c_iflag &= ~(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    raw.c_oflag &= ~OPOST;
+    raw.c_iflag &= ~tcflag_t{BRKINT | ICRNL | INPCK | ISTRIP | IXON};
+    raw.c_oflag &= ~tcflag_t{OPOST};
     raw.c_cflag |= CS8;
-    raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+    raw.c_lflag &= ~tcflag_t{ECHO | ICANON | IEXTEN | ISIG};
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     // TCSADRAIN, not TCSAFLUSH: keys typed ahead of a question are kept.

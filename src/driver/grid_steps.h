@@ -21,7 +21,7 @@ inline float nextPass(float counter) { return toSingle(Extended(counter) + 1); }
 // the sizes, and each next one about size + gap further.
 inline float gridPosition(float size, float gap, float pass)
 {
-    const Extended s = size, g = gap, p = pass;
+    const Extended s = Extended(size), g = Extended(gap), p = Extended(pass);
     return toSingle((s * p + g * p) - (s + g));
 }
 

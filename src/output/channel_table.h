@@ -13,7 +13,6 @@
 // A failure raises the fatal error at the caller's line, so each place that
 // opens, reaches or closes a channel reports an address of its own.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,8 +34,9 @@ struct FileIdentity {
 
 struct ChannelTable {
     bool inMemory = false;
-    std::map<std::string, std::string> memoryFiles;            // memory: every file of the run
-    std::array<std::optional<OutputChannel>, 4> openChannels;  // indexed by channel number 1 to 3
+    std::map<std::string, std::string> memoryFiles;  // memory: every file of the run
+    // Indexed by the channel number itself, 1 to 3; every access checks the number first.
+    std::optional<OutputChannel> openChannels[4];
     std::vector<FileIdentity> filesOfRun;  // every file a channel opened, closed ones too
     std::vector<int> lockHolders;          // descriptors keeping the locks of closed files
     int lastReached = 0;                   // the channel written last, 0 before any

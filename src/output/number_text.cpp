@@ -53,7 +53,8 @@ SixteenDigits sixteenDigitsByText(float magnitude)
     assert(result.ec == std::errc());
     // text is "d.ddddddddddddddde±XX"
     SixteenDigits expansion{std::uint64_t(text[0] - '0'), 0};
-    for (int i = 2; i <= exactDigits; ++i) expansion.digits = expansion.digits * 10 + (text[i] - '0');
+    for (int i = 2; i <= exactDigits; ++i)
+        expansion.digits = expansion.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
     const char* sign = text + exactDigits + 2;  // after the digits and the "e"
     std::from_chars(sign + 1, result.ptr, expansion.exponent);
     if (*sign == '-') expansion.exponent = -expansion.exponent;
@@ -68,7 +69,7 @@ constexpr int largestScale = 44;
 constexpr std::array<Wide, largestScale + 1> powersOfFive = [] {
     std::array<Wide, largestScale + 1> powers{};
     powers[0] = 1;
-    for (int i = 1; i <= largestScale; ++i) powers[i] = powers[i - 1] * 5;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
     return powers;
 }();
 // Any 24-bit significand times any power in the table fits.
@@ -88,7 +89,7 @@ ScaledValue scaledExactly(std::uint32_t significand, int power, int scale)
     // the whole part fits in 64 bits and the shift is not negative.
     const int shift = 64 + power + scale;
     assert(scale >= 0 && scale <= largestScale && shift >= 0 && shift < 128);
-    const Wide fixedPoint = (Wide(significand) * powersOfFive[scale]) << shift;
+    const Wide fixedPoint = (Wide(significand) * powersOfFive[static_cast<std::size_t>(scale)]) << shift;
     const auto whole = static_cast<std::uint64_t>(fixedPoint >> 64);
     const auto fraction = static_cast<std::uint64_t>(fixedPoint);
     constexpr std::uint64_t half = std::uint64_t(1) << 63;

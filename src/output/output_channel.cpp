@@ -117,7 +117,7 @@ void writeInteger(OutputChannel& channel, std::int64_t value)
     char text[maxIntegerTextLength + 1];
     char* end = formatIntegerText(text, value);
     *end++ = ' ';
-    writeString(channel, std::string_view(text, end - text));
+    writeString(channel, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void endLine(OutputChannel& channel)

@@ -21,11 +21,11 @@ void showOnScreen(OutputChannel& screen, const std::string& bytes)
 
 }  // namespace
 
-ProgressLine::ProgressLine(OutputChannel* screen, std::string label, std::int64_t total, ProgressTiming timing)
-    : label(std::move(label)), total(total), timing(std::move(timing))
+ProgressLine::ProgressLine(OutputChannel* shownOn, std::string lineLabel, std::int64_t count, ProgressTiming times)
+    : label(std::move(lineLabel)), total(count), timing(std::move(times))
 {
-    if (screen == nullptr || total <= 0 || screen->column != 1) return;
-    this->screen = screen;
+    if (shownOn == nullptr || total <= 0 || shownOn->column != 1) return;
+    screen = shownOn;
     started = this->timing.clock();
     checkStep = std::max<std::int64_t>(1, total / checksPerStage);
     nextCheck = checkStep;
@@ -58,7 +58,8 @@ void checkProgress(ProgressLine& progress, std::int64_t done)
     if (now - progress.started < progress.timing.quietFor) return;
     if (progress.shown && now - progress.shownAt < progress.timing.interval) return;
     // Kept within one screen line, so that CR goes back to its start.
-    const std::string text = progressText(progress, done).substr(0, progress.screen->width - 1);
+    const auto room = static_cast<std::size_t>(std::max(progress.screen->width - 1, 0));
+    const std::string text = progressText(progress, done).substr(0, room);
     showOnScreen(*progress.screen, "\r" + text + "\x1b[K");
     progress.shown = true;
     progress.shownAt = now;

@@ -31,10 +31,10 @@ struct ProgressTiming {
 // Erased when it goes out of scope, also when a failure ends the stage.
 struct ProgressLine {
     ProgressLine() = default;  // one that never shows anything
-    // Shows on `screen`, the console channel of a terminal, when the total is
+    // Shows on `shownOn`, the console channel of a terminal, when the count is
     // positive and the cursor stands at the start of a line; silent otherwise,
     // and always silent without a screen (redirected output).
-    ProgressLine(OutputChannel* screen, std::string label, std::int64_t total, ProgressTiming timing = {});
+    ProgressLine(OutputChannel* shownOn, std::string lineLabel, std::int64_t count, ProgressTiming times = {});
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;

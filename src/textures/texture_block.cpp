@@ -82,7 +82,7 @@ void writeTextureBlock(OutputChannel& declarations, const TextureDraw& draw, con
 
     int pick = static_cast<int>(draw.patternPick);
     if (pick < 1 || pick > 16) return;  // the draw always gives 1 to 16
-    const char* patternLine = patternLines[pick - 1];
+    const char* patternLine = patternLines[static_cast<std::size_t>(pick - 1)];
     if (patternLine)
         writePatternBlock(out, patternLine, pick == gradientPick, draw, step, layout);
     else

@@ -62,7 +62,7 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     reseedFromClock(random, clock);
     draw.patternPick = toSingle(floorOf(Extended(nextRandom(random)) * 16) + 1);
     draw.ambient = nextRandom(random);
-    draw.diffuse = toSingle((Extended(1) - draw.ambient) + diffuseOffset);
+    draw.diffuse = toSingle((Extended(1) - Extended(draw.ambient)) + Extended(diffuseOffset));
     draw.phong = nextRandom(random);
     draw.phongSize = toSingle(floorOf(Extended(nextRandom(random)) * 100) + 5);
 

@@ -9,7 +9,6 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
     OutputChannel& inc = channel(channels, 1);
-    const Extended totalX = layout.tileTotalX, totalY = layout.tileTotalY, r = settings.edgeRadius;
     // The bounding half sizes (b), the centre (c) and the grout slab's half
     // sizes (g) are computed once here: they stay inside the single range for
     // any stored totals and an edge radius whose double the header stored. A
@@ -19,7 +18,8 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
     const float bx = enlargedHalf(layout.tileTotalX), bz = enlarged(settings.edgeRadius);
     const float rowBy = enlargedHalf(settings.tileHeight), gridBy = enlargedHalf(layout.tileTotalY);
     const float cx = centreOf(layout.tileTotalX, layout.tileHalfX), cy = centreOf(layout.tileTotalY, layout.tileHalfY);
-    const float gx = toSingle(totalX / 2), gy = toSingle(totalY / 2), gz = toSingle(r / 2);
+    const float gx = toSingle(Extended(layout.tileTotalX) / 2), gy = toSingle(Extended(layout.tileTotalY) / 2);
+    const float gz = toSingle(Extended(settings.edgeRadius) / 2);
 
     writeLine(inc, "composite {");
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int fractionBits = 23;
 constexpr std::uint32_t fractionMask = (std::uint32_t(1) << fractionBits) - 1;
 constexpr int exponentBias = 127;
-constexpr std::uint32_t maxBiasedExponent = 255;  // infinities and NaNs
+[[maybe_unused]] constexpr std::uint32_t maxBiasedExponent = 255;  // infinities and NaNs (checked by an assert)
 
 // A non-negative integer in base 10^9, least significant limb first. Thirteen
 // limbs hold the largest product needed, (2^24 - 1) x 5^149, about 1.2E+111.
