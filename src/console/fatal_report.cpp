@@ -6,6 +6,7 @@
 #include "console/key_decoder.h"
 #include "console/milliseconds.h"
 #include "console/terminal.h"
+#include "console/terminal_events.h"
 
 namespace vexil {
 
@@ -36,7 +37,9 @@ void waitForReturnKey(Console& console)
     flushChannel(screen);
     sleepMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
-    readTerminalKey(console.keys);
+    // A resize, or a stop and continue (which gave the terminal back and
+    // took it again), is no key press.
+    while (readTerminalKey(console.keys) == terminalChanged) takeTerminalEvents();
     endLine(screen);
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/ending_signals.h"
 #include "console/milliseconds.h"
+#include "console/terminal_events.h"
 
 namespace vexil {
 
@@ -22,21 +23,29 @@ namespace {
 
 // The ending signals are held back from the look at the note to the start of
 // the wait, which lets them in again: one that comes in between then cuts the
-// wait short instead of being missed while the wait sleeps on.
+// wait short instead of being missed while the wait sleeps on. The terminal
+// events are treated the same in a wait without a limit, and held back for
+// the whole of a timed one.
 int waitForByte(int descriptor, int waitMilliseconds)
 {
+    const bool endsOnTerminalEvent = waitMilliseconds == waitForever;
+    sigset_t wakeUps = endingSignalSet();
+    addTerminalEventSignals(wakeUps);
     sigset_t before;
-    ::pthread_sigmask(SIG_BLOCK, &endingSignalSet(), &before);
+    ::pthread_sigmask(SIG_BLOCK, &wakeUps, &before);
+    sigset_t during = before;
+    if (!endsOnTerminalEvent) addTerminalEventSignals(during);
     int count = 0;
     int error = 0;
-    if (!endingSignalNoted()) {
+    if (!endingSignalNoted() && !(endsOnTerminalEvent && terminalEventsPending())) {
         pollfd ready{descriptor, POLLIN, 0};
         const timespec limit = timespecFromMilliseconds(waitMilliseconds);
-        count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &before);
+        count = ::ppoll(&ready, 1, waitMilliseconds == waitForever ? nullptr : &limit, &during);
         error = errno;
     }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (endingSignalNoted()) return interruptedBySignal;
+    if (endsOnTerminalEvent && terminalEventsPending()) return terminalChanged;
     if (count < 0 && error == EINTR) return noByte;  // another signal: the caller looks again
     if (count == 0) return noByte;
     if (count < 0) return endOfInput;

@@ -23,14 +23,17 @@ struct KeyInput {
 
 inline constexpr int noByte = -1;      // nothing arrived within the wait
 inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
-inline constexpr int interruptedBySignal = -3;  // an ending signal came (console/ending_signals.h)
+inline constexpr int interruptedBySignal = -3;  // an ending signal came (base/ending_signals.h)
+inline constexpr int terminalChanged = -4;  // a resume or a resize was noted (console/terminal_events.h)
 inline constexpr int waitForever = -1;
 
 KeyInput scriptedKeys(std::vector<std::string> bursts);
 
 // The next byte (0 to 255), waiting at most `waitMilliseconds`, or until one
 // comes with waitForever. Once an ending signal has come, every read of a
-// descriptor gives interruptedBySignal at once.
+// descriptor gives interruptedBySignal at once. A wait without a limit also
+// ends with terminalChanged while a terminal event is noted; a timed wait
+// (inside a key's escape sequence) holds the events back for the next one.
 int readByte(KeyInput& input, int waitMilliseconds);
 
 // Drops the key presses that have arrived but were not read yet.

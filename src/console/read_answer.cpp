@@ -11,30 +11,6 @@ namespace vexil {
 
 namespace {
 
-// Without a terminal to redraw on, the text is shown once, as the console
-// channel writes characters: past the last column at column 1 of the next line.
-void echoText(OutputChannel& screen, std::string_view text)
-{
-    for (char byte : text) {
-        if (screen.column > screen.width) endLine(screen);
-        screen.bytes += byte;
-        ++screen.column;
-    }
-}
-
-void showFinished(Console& console, LineDisplay& display, std::string_view text)
-{
-    OutputChannel& screen = console.channel;
-    if (console.outputRedirected) {
-        echoText(screen, text);
-    } else {
-        int column = 1;
-        screen.bytes += showFinishedLine(display, text, column);
-        screen.column = column;
-    }
-    flushChannel(screen);
-}
-
 void refuse(OutputChannel& screen, Refusal refusal)
 {
     endLine(screen);
@@ -51,21 +27,26 @@ void refuse(OutputChannel& screen, Refusal refusal)
 
 }  // namespace
 
-std::string readAnswerLine(Console& console)
+std::string readAnswerLine(Console& console, Prompt prompt)
 {
     RawModeScope rawMode(readsTerminal(console));
     OutputChannel& screen = console.channel;
     // A prompt that filled its row: typing starts on the next one.
     if (screen.column > screen.width) endLine(screen);
     flushChannel(screen);
-    LineDisplay display{screen.column, screen.width, 0};
+    TypingView view = startTyping(console, prompt);
     AnswerLine line;
+    bool finishedByEnter = false;
     for (;;) {
         int key = console.inputRedirected ? readRedirectedKey(console.keys)
                                           : readTerminalKey(console.keys);
+        if (key == terminalChanged) {
+            redrawAfterTerminalChange(console, view, line);
+            continue;
+        }
         if (key == interruptedBySignal) {
             // Like the break: the report follows the typed text.
-            showFinished(console, display, line.text);
+            finishTyping(console, view, line.text);
             raiseEndingSignal();
         }
         if (key == endOfInput) {
@@ -73,20 +54,24 @@ std::string readAnswerLine(Console& console)
             break;
         }
         EditOutcome outcome = editAnswerLine(line, key);
-        if (outcome == EditOutcome::finished) break;
+        if (outcome == EditOutcome::finished) {
+            finishedByEnter = true;
+            break;
+        }
         if (outcome == EditOutcome::userBreak) {
             discardPendingKeys(console.keys);
-            showFinished(console, display, line.text);
+            finishTyping(console, view, line.text);
             raiseFatal(breakMessage);
         }
         if (outcome == EditOutcome::bell) ringBell(console);
-        if (!console.outputRedirected) {
-            screen.bytes += redrawLine(display, line);
-            flushChannel(screen);
-        }
+        showTyping(view, line);
     }
-    showFinished(console, display, line.text);
-    endLine(screen);
+    finishTyping(console, view, line.text);
+    // A terminal in its own line mode has echoed the Enter that finished the line.
+    if (console.typedLinesEchoed && finishedByEnter)
+        screen.column = 1;
+    else
+        endLine(screen);
     return line.text;
 }
 
@@ -96,7 +81,7 @@ ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQ
     for (;;) {
         writeString(console.channel, prompt);
         if (withQuestionMark) writeString(console.channel, "? ");
-        ConvertedAnswer answer = convertAnswer(readAnswerLine(console), kind);
+        ConvertedAnswer answer = convertAnswer(readAnswerLine(console, Prompt{prompt, withQuestionMark}), kind);
         if (answer.refusal == Refusal::none) return answer;
         refuse(console.channel, answer.refusal);
     }

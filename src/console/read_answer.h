@@ -9,6 +9,7 @@
 
 #include "console/answer_conversion.h"
 #include "console/console.h"
+#include "console/typing_view.h"
 
 namespace vexil {
 
@@ -19,8 +20,9 @@ namespace vexil {
 ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark,
                            AnswerKind kind);
 
-// One typed line, edited and shown from the cursor on; afterwards the
-// cursor stands at column 1 of the next line.
-std::string readAnswerLine(Console& console);
+// One typed line, edited and shown from the cursor on, after `prompt`
+// (already written), which is drawn again when the terminal changes under
+// it; afterwards the cursor stands at column 1 of the next line.
+std::string readAnswerLine(Console& console, Prompt prompt = {});
 
 }  // namespace vexil

@@ -84,7 +84,7 @@ int runProgram()
         // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
-    flushChannel(console.channel);
+    closeConsole(console);
     return 0;
 }
 

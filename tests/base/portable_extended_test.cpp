@@ -13,9 +13,9 @@
 #include <limits>
 #include <type_traits>
 
-#include "base/fatal_error.h"
 #include "base/extended.h"
 #include "output/number_text.h"
+#include "support/expect_fatal.h"
 
 namespace vexil {
 
@@ -201,14 +201,8 @@ TEST(PortableExtendedToSingle, OverflowEndsTheRun)
 {
     // From the halfway point above the largest single on, the single would be an infinity.
     const PE tooLarge[] = {PE(FLT_MAX) + PE(0x1p103f), PE(FLT_MAX) * 2, -PE(FLT_MAX) * 4, PE(1e30f) * 1e30f};
-    for (PE value : tooLarge) {
-        try {
-            toSingle(value);
-            ADD_FAILURE() << "no overflow for exponent field " << value.signAndExponent();
-        } catch (const FatalError& failure) {
-            EXPECT_EQ(failure.message, "Overflow");
-        }
-    }
+    for (PE value : tooLarge)
+        EXPECT_FATAL(toSingle(value), "Overflow") << "exponent field " << value.signAndExponent();
     // A value that is already infinite stays so without a report.
     EXPECT_EQ(toSingle(PE(1) / 0), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(toSingle(PE(0) / 0)));

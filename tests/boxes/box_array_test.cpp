@@ -5,10 +5,10 @@
 #include "boxes/box_array.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
+#include "support/expect_fatal.h"
 
 namespace vexil {
 
@@ -34,12 +34,7 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    try {
-        writeBoxArray(table, settings, layout, files);
-        FAIL() << "the clash of names was not refused";
-    } catch (const FatalError& failure) {
-        EXPECT_EQ(failure.message, "File already open");
-    }
+    EXPECT_FATAL(writeBoxArray(table, settings, layout, files), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->bytes, "");
     EXPECT_FALSE(table.openChannels[2].has_value());

@@ -32,7 +32,7 @@ TEST_P(BoxEndToEnd, WritesTheThreeFiles)
 {
     const KindCase& c = GetParam();
     auto dir = freshDirectory(std::string("boxes-") + c.name);
-    VexilRun run = runVexil(
+    ProgramRun run = runVexil(
         answerFile({"a", c.kind, "1", "2", "3", ".125", "3", "1", "2", ".3", "n", "", "sides"}), dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BoxEndToEnd, testing::Values(
 TEST(BoxEndToEndFiles, CubeOfRoundedBoxesOnDisk)
 {
     auto dir = freshDirectory("boxes-cube");
-    VexilRun run = runVexil(answerFile(cubeAnswers("", "cube")), dir);
+    ProgramRun run = runVexil(answerFile(cubeAnswers("", "cube")), dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(readFile(dir / "cube.inc"), crLfText(cubeIncludeLines));
     EXPECT_EQ(readFile(dir / "cube.dec"), crLfText(cubeDeclarationLines));
@@ -74,7 +74,7 @@ TEST(BoxEndToEndFiles, CubeOfRoundedBoxesOnDisk)
 TEST(BoxEndToEndFiles, RandomTextureReferencesMatchTheirDeclarations)
 {
     auto dir = freshDirectory("boxes-random");
-    VexilRun run = runVexil(answerFile({"a", "r", "4", "4", "4", ".5", "3", "2", "2", "1", "y", "Cube", "cube"}),
+    ProgramRun run = runVexil(answerFile({"a", "r", "4", "4", "4", ".5", "3", "2", "2", "1", "y", "Cube", "cube"}),
                             dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 

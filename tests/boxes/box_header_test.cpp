@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(ByKindAndTextures, BoxDeclarationSection, testing::Valu
     SectionCase{"Q", "N", false, true, true},
     SectionCase{"q", "y", false, false, true},
     SectionCase{"X", "N", true, true, false},
-    SectionCase{"RF", "Y", true, false, false}));
+    SectionCase{"RF", "Y", true, false, false}),
+    [](const auto& info) { return answersName(info.param.boxKind, info.param.randomTextures); });
 
 }  // namespace
 

@@ -83,7 +83,8 @@ TEST_P(BoxObjectLineCount, RoundedKindsEndWithTwoEmptyLinesAndWearTheirTexture)
 INSTANTIATE_TEST_SUITE_P(RoundedAndFrame, BoxObjectLineCount, testing::Values(
     CountCase{"R", "N", 34}, CountCase{"R", "Y", 33},
     CountCase{"", "N", 34},
-    CountCase{"F", "N", 31}, CountCase{"F", "Y", 30}));
+    CountCase{"F", "N", 31}, CountCase{"F", "Y", 30}),
+    [](const auto& info) { return answersName(info.param.boxKind, info.param.randomTextures); });
 
 TEST(BoxObjects, FrameHasNoBodyBoxes)
 {

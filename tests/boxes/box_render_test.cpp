@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/run_vexil.h"
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
+#include "support/run_vexil.h"
 
 namespace vexil {
 
@@ -40,7 +40,7 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
     auto directory = freshDirectory("boxes-render-" + kind);
     // Mode, kind, width, height, depth, radius, across, down, deep, gap,
     // random textures, object name, file name.
-    VexilRun run = runVexil(answerFile({"A", kind, "4", "4", "4", ".5", "2", "2", "1", "1", "N", "", name}),
+    ProgramRun run = runVexil(answerFile({"A", kind, "4", "4", "4", ".5", "2", "2", "1", "1", "N", "", name}),
                             directory);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
@@ -65,7 +65,8 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
     std::filesystem::remove_all(directory);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, BoxRender, testing::Values("R", "F", "B", "Q"));
+INSTANTIATE_TEST_SUITE_P(EveryKind, BoxRender, testing::Values("R", "F", "B", "Q"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 
@@ -42,5 +42,11 @@ BoxRun runBoxArray(SceneSettings settings)
 }
 
 std::vector<std::string> linesOf(const std::string& bytes) { return crLfLines(bytes); }
+
+std::string answersName(std::string_view boxKind, std::string_view randomTextures)
+{
+    auto part = [](std::string_view answer) { return answer.empty() ? std::string("Empty") : std::string(answer); };
+    return "Kind" + part(boxKind) + "_Textures" + part(randomTextures);
+}
 
 }  // namespace vexil

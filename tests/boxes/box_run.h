@@ -3,10 +3,11 @@
 // of the program would: names, then sizes, then the two files.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/scene_settings.h"
-#include "support/run_vexil.h"  // crLfText, for the expected lines of the tests
+#include "support/test_files.h"  // crLfText, for the expected lines of the tests
 
 namespace vexil {
 
@@ -25,5 +26,9 @@ BoxRun runBoxArray(SceneSettings settings);
 
 // The lines of CR LF bytes, without their line ends.
 std::vector<std::string> linesOf(const std::string& bytes);
+
+// A test name for a box kind answer and a random-textures answer, such as
+// "KindR_TexturesN" or "KindEmpty_Texturesyes".
+std::string answersName(std::string_view boxKind, std::string_view randomTextures);
 
 }  // namespace vexil

@@ -8,6 +8,7 @@
 
 #include "console/fatal_report.h"
 #include "console/read_answer.h"
+#include "support/expect_fatal.h"
 
 namespace vexil {
 
@@ -70,12 +71,9 @@ TEST(FatalReport, BreakShowsRightAfterTheTypedText)
 {
     Console console = scriptedConsole({"abc\x03xyz", "k"}, false, false);
     ChannelTable channels = memoryChannelTable();
-    try {
-        readAnswerLine(console);
-        FAIL() << "no break";
-    } catch (const FatalError& failure) {
-        reportFatalError(console, channels, failure);
-    }
+    FatalError failure = failureOf([&] { readAnswerLine(console); });
+    EXPECT_EQ(failure.message, "*Break*");
+    reportFatalError(console, channels, failure);
     std::string shown = console.channel.bytes;
     std::string tail = "abc*Break*\r\nHit any key to return to system\r\n";
     ASSERT_GE(shown.size(), tail.size());
@@ -88,11 +86,9 @@ TEST(FatalReport, RedirectedBreakHasNoLineEnd)
     Console console = scriptedConsole({"abc\x03"}, true, true);
     ChannelTable channels = memoryChannelTable();
     writeString(console.channel, "Object Name:                             ");
-    try {
-        readAnswerLine(console);
-    } catch (const FatalError& failure) {
-        reportFatalError(console, channels, failure);
-    }
+    FatalError failure = failureOf([&] { readAnswerLine(console); });
+    EXPECT_EQ(failure.message, "*Break*");
+    reportFatalError(console, channels, failure);
     EXPECT_EQ(console.channel.bytes, "Object Name:                             abc*Break*");
 }
 

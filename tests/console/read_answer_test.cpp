@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "base/fatal_error.h"
 #include "console/read_answer.h"
+#include "support/expect_fatal.h"
 #include "support/terminal_screen.h"
 
 namespace vexil {
@@ -78,24 +78,14 @@ TEST(ReadAnswer, UnfinishedLastLineIsTheAnswerAndThenInputEnds)
 {
     Console console = redirected("2");
     EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer).real, 2.0f);
-    try {
-        readAnswer(console, widthPrompt, false, AnswerKind::realAnswer);
-        FAIL() << "the end of input was not reported";
-    } catch (const FatalError& failure) {
-        EXPECT_EQ(failure.message, "Input past end of file");
-    }
+    EXPECT_FATAL(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer), "Input past end of file");
     EXPECT_EQ(console.channel.bytes, widthPrompt + "2\n" + widthPrompt);
 }
 
 TEST(ReadAnswer, CtrlCEndsTheLineWithTheBreak)
 {
     Console console = redirected("abc\x03" "def\n");
-    try {
-        readAnswer(console, widthPrompt, false, AnswerKind::realAnswer);
-        FAIL() << "no break";
-    } catch (const FatalError& failure) {
-        EXPECT_EQ(failure.message, "*Break*");
-    }
+    EXPECT_FATAL(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer), "*Break*");
     EXPECT_EQ(console.channel.bytes, widthPrompt + "abc");
     EXPECT_EQ(console.channel.column, 45);
 }

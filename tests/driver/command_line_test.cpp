@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "support/run_vexil.h"
-#include "support/run_with_arguments.h"
 
 namespace vexil {
 
@@ -31,15 +30,15 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     auto directory = freshDirectory("help");
     ProgramRun run = runVexilWithArguments({"--help"}, directory);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardError, "");
-    ASSERT_FALSE(run.standardOutput.empty());
-    EXPECT_EQ(textLines(run.standardOutput).front(), "Usage: vexil [--help | --version]");
+    EXPECT_EQ(run.error, "");
+    ASSERT_FALSE(run.output.empty());
+    EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [--help | --version]");
     for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
                              "povray +MV1.0", "--version", "Report bugs to: "})
-        EXPECT_NE(run.standardOutput.find(part), std::string::npos) << part;
-    EXPECT_EQ(run.standardOutput.back(), '\n');
+        EXPECT_NE(run.output.find(part), std::string::npos) << part;
+    EXPECT_EQ(run.output.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
-    for (const auto& line : textLines(run.standardOutput)) EXPECT_LE(line.size(), 79u) << line;
+    for (const auto& line : textLines(run.output)) EXPECT_LE(line.size(), 79u) << line;
     EXPECT_TRUE(directoryIsEmpty(directory));
 }
 
@@ -48,8 +47,8 @@ TEST(CommandLineVersion, NamesTheProgramAndItsVersion)
     auto directory = freshDirectory("version");
     ProgramRun run = runVexilWithArguments({"--version"}, directory);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardError, "");
-    auto lines = textLines(run.standardOutput);
+    EXPECT_EQ(run.error, "");
+    auto lines = textLines(run.output);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "vexil 0.1");
     EXPECT_FALSE(lines[1].empty());
@@ -60,8 +59,8 @@ TEST(CommandLineVersion, NamesTheProgramAndItsVersion)
 TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
 {
     auto directory = freshDirectory("abbreviations");
-    std::string help = runVexilWithArguments({"--help"}, directory).standardOutput;
-    std::string version = runVexilWithArguments({"--version"}, directory).standardOutput;
+    std::string help = runVexilWithArguments({"--help"}, directory).output;
+    std::string version = runVexilWithArguments({"--version"}, directory).output;
     struct Case {
         std::vector<std::string> arguments;
         const std::string& expected;
@@ -77,8 +76,8 @@ TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
     for (const auto& c : cases) {
         ProgramRun run = runVexilWithArguments(c.arguments, directory);
         EXPECT_EQ(run.exitStatus, 0) << c.arguments.front();
-        EXPECT_EQ(run.standardOutput, c.expected) << c.arguments.front();
-        EXPECT_EQ(run.standardError, "") << c.arguments.front();
+        EXPECT_EQ(run.output, c.expected) << c.arguments.front();
+        EXPECT_EQ(run.error, "") << c.arguments.front();
     }
 }
 
@@ -105,8 +104,8 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         auto directory = freshDirectory("refusal");
         ProgramRun run = runVexilWithArguments(c.arguments, directory);
         EXPECT_EQ(run.exitStatus, 2) << c.arguments.front();
-        EXPECT_EQ(run.standardError, c.message);
-        EXPECT_EQ(run.standardOutput, "") << c.arguments.front();
+        EXPECT_EQ(run.error, c.message);
+        EXPECT_EQ(run.output, "") << c.arguments.front();
         EXPECT_TRUE(directoryIsEmpty(directory)) << c.arguments.front();
     }
 }
@@ -116,7 +115,7 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
 TEST(CommandLineNone, RunsTheDialogueOnTheExampleFloor)
 {
     std::string answers = readFile(std::filesystem::path(VEXIL_SOURCE_DIR) / "examples" / "floor.txt");
-    VexilRun run = runVexil(answers, freshDirectory("no-arguments"));
+    ProgramRun run = runVexil(answers, freshDirectory("no-arguments"));
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.output.starts_with("Choose: (A)Box Array  or  (B)Tiles ? b\n")) << run.output;
     EXPECT_TRUE(run.output.ends_with("Vexil 0.1\n")) << run.output;
@@ -138,9 +137,14 @@ TEST(CommandLineNone, RunsTheDialogueOnTheExampleFloor)
 TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)
 {
     auto directory = freshDirectory("full");
-    ProgramRun run = runProgramWithArguments(VEXIL_BINARY, {"--help"}, directory, "/dev/full");
+    RunSetup setup;
+    setup.directory = directory;
+    setup.arguments = {"--help"};
+    setup.outputFile = "/dev/full";
+    setup.errorApart = true;
+    ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardError, "vexil: write error: No space left on device\n");
+    EXPECT_EQ(run.error, "vexil: write error: No space left on device\n");
 }
 
 }  // namespace

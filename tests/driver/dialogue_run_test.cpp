@@ -36,9 +36,9 @@ const std::string tileTranscript = lines({
 
 const std::string refusal = lines({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit."});
 
-VexilRun run(std::string_view input)
+ProgramRun run(std::string_view input)
 {
-    VexilRun result = runVexil(input, freshDirectory("dialogue"));
+    ProgramRun result = runVexil(input, freshDirectory("dialogue"));
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "escape sequence on redirected output";
     return result;
@@ -46,13 +46,13 @@ VexilRun run(std::string_view input)
 
 TEST(DialogueRun, TilesTranscriptHoldsEachPromptWithItsAnswer)
 {
-    VexilRun result = run(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}));
+    ProgramRun result = run(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}));
     EXPECT_EQ(result.output.substr(0, tileTranscript.size()), tileTranscript);
 }
 
 TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
 {
-    VexilRun result = run(answerFile({"a", "q", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "Ball", "balls"}));
+    ProgramRun result = run(answerFile({"a", "q", "1", "1", "1", ".1", "2", "2", "2", ".1", "n", "Ball", "balls"}));
     const std::string expected = lines({
         "Choose: (A)Box Array  or  (B)Tiles ? a",
         "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  q",
@@ -74,14 +74,14 @@ TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
 // In a CR LF file the LF after the refused answer is the key of the wait.
 TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
 {
-    VexilRun result = run("Tiles\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
+    ProgramRun result = run("Tiles\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
     std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal + tileTranscript;
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
 
 TEST(DialogueRun, RefusedNumberIsAskedAgain)
 {
-    VexilRun result = run(answerFile({"b", "1E39", "2"}));
+    ProgramRun result = run(answerFile({"b", "1E39", "2"}));
     std::string expected = lines({
         "Choose: (A)Box Array  or  (B)Tiles ? b",
         "(X) Width of One Tile:                   1E39",
@@ -96,7 +96,7 @@ TEST(DialogueRun, RefusedNumberIsAskedAgain)
 // The last line needs no line end; after it the input is past its end.
 TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
 {
-    VexilRun result = run("b\n2");
+    ProgramRun result = run("b\n2");
     std::regex report("Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? b\n"
                       "\\(X\\) Width of One Tile:                   2\n"
                       "\\(Y\\) Height of One Tile:                  \n"
@@ -106,13 +106,13 @@ TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
 
 TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
 {
-    VexilRun result = run("c\n");
+    ProgramRun result = run("c\n");
     EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? c\n" + refusal);
 }
 
 TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)
 {
-    VexilRun result = run("b\nab\x03" "more\n");
+    ProgramRun result = run("b\nab\x03" "more\n");
     EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*");
     // Nothing was opened: only the runner's own files were ever in the directory.
     EXPECT_TRUE(std::filesystem::is_empty(result.directory));

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "support/pty_session.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 

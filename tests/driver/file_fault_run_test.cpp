@@ -1,12 +1,7 @@
 // The built program meeting files it cannot create or write: the report line,
 // exit status 0, and the files finished before the failure left as written.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +31,7 @@ std::string boxAnswers(const std::string& fileName)
 // The report is the last thing shown, a line of its own after an empty one:
 // after the dialogue, or after the banner when channel 2 of a box array
 // fails as the program ends.
-void expectReport(const VexilRun& run, const std::string& message)
+void expectReport(const ProgramRun& run, const std::string& message)
 {
     EXPECT_EQ(run.exitStatus, 0);
     std::regex report("[\\s\\S]*\n\n" + message + " in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
@@ -50,7 +45,7 @@ struct ReferenceFiles {
 
 ReferenceFiles referenceFiles(const std::string& answers)
 {
-    VexilRun run = runVexil(answers, freshDirectory("reference"));
+    ProgramRun run = runVexil(answers, freshDirectory("reference"));
     ReferenceFiles files{readFile(run.directory / "floor.inc"), readFile(run.directory / "floor.dec")};
     EXPECT_FALSE(files.include.empty());
     EXPECT_FALSE(files.declarations.empty());
@@ -77,7 +72,7 @@ TEST(FileFaultRun, NamesOfOneFileTouchNothing)
         fs::path directory = freshDirectory("fault");
         { std::ofstream(directory / typed) << "the user's own file"; }
         for (const std::string& answers : {tileAnswers(typed), boxAnswers(typed)}) {
-            VexilRun run = runVexil(answers, directory);
+            ProgramRun run = runVexil(answers, directory);
             expectReport(run, "File already open");
             EXPECT_EQ(readFile(directory / typed), "the user's own file");
             EXPECT_EQ(entriesOf(directory), std::vector<std::string>{typed});
@@ -138,7 +133,7 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
         SCOPED_TRACE(fault.what);
         fs::path directory = freshDirectory("fault");
         fault.prepare(directory);
-        VexilRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
+        ProgramRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
         expectReport(run, fault.message);
         const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
         switch (fault.include) {
@@ -153,44 +148,15 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
     }
 }
 
-// Like runVexil, with one resource limit lowered and only the three standard
-// files open, so that a limit on handles means the same on every machine.
-VexilRun runWithLimit(std::string_view input, const fs::path& directory, int resource, rlim_t value)
-{
-    fs::path inputPath = directory / ".vexil-input", outputPath = directory / ".vexil-output";
-    { std::ofstream(inputPath, std::ios::binary) << input; }
-    pid_t child = ::fork();
-    if (child == 0) {
-        int in = ::open(inputPath.c_str(), O_RDONLY);
-        int out = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        ::syscall(SYS_close_range, 3u, ~0u, 0u);
-        rlimit limit{};
-        ::getrlimit(resource, &limit);
-        limit.rlim_cur = value;
-        if (::setrlimit(resource, &limit) != 0) ::_exit(127);
-        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    VexilRun run;
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = readFile(outputPath);
-    run.directory = directory;
-    fs::remove(inputPath);
-    fs::remove(outputPath);
-    return run;
-}
-
 // One handle beyond the standard three: channel 1 takes it, channel 2 finds none.
 TEST(FileFaultRun, NoHandleForTheSecondFileIsTooManyFiles)
 {
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(tileAnswers("floor"), directory, RLIMIT_NOFILE, 4);
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = tileAnswers("floor");
+    setup.fileLimit = 4;
+    ProgramRun run = runProgram(setup);
     expectReport(run, "Too many files");
     EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"floor.inc"});
     EXPECT_EQ(readFile(directory / "floor.inc"), "");
@@ -209,7 +175,11 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
     ASSERT_LT(reference.declarations.size(), limit);
 
     fs::path directory = freshDirectory("fault");
-    VexilRun run = runWithLimit(answers, directory, RLIMIT_FSIZE, limit);
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = answers;
+    setup.fileSizeLimit = static_cast<long>(limit);
+    ProgramRun run = runProgram(setup);
     expectReport(run, "Disk full");
     EXPECT_EQ(readFile(directory / "floor.inc"), reference.include.substr(0, limit));
     EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "base/fatal_error.h"
+#include "support/expect_fatal.h"
 
 namespace vexil {
 
@@ -220,12 +220,7 @@ TEST(Layout, OverflowWhenAStoredValueLeavesTheSingleRange)
         SCOPED_TRACE(c.what);
         SceneSettings settings = c.settings;
         if (c.overflows) {
-            try {
-                computeLayout(settings);
-                ADD_FAILURE() << "no overflow";
-            } catch (const FatalError& failure) {
-                EXPECT_EQ(failure.message, "Overflow");
-            }
+            EXPECT_FATAL(computeLayout(settings), "Overflow");
         } else {
             EXPECT_NO_THROW(computeLayout(settings));
         }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "output/channel_table_support.h"
+#include "support/channel_files.h"
 
 namespace vexil {
 
@@ -104,16 +104,14 @@ TEST_F(FileNameClash, ATypedPovOrDecNameIsRefusedBeforeAnyFileIsTouched)
         for (bool inMemory : {false, true}) {
             SCOPED_TRACE(inMemory ? "memory" : "files");
             ChannelTable channels = inMemory ? memoryChannelTable() : ChannelTable{};
-            FatalError failure = failureOf([&] { refuseFileNameClashes(channels, filesFor(typed)); });
-            EXPECT_EQ(failure.message, "File already open");
+            EXPECT_FATAL(refuseFileNameClashes(channels, filesFor(typed)), "File already open");
         }
         EXPECT_EQ(readFile(typed), "the user's own file");
     }
     // Decided by the names when no file exists yet.
     for (const char* typed : {"new.pov", ".pov", "sub/x.pov", "new.dec", ".dec", "sub/x.dec"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseFileNameClashes(table, filesFor(typed)); }).message,
-                  "File already open");
+        EXPECT_FATAL(refuseFileNameClashes(table, filesFor(typed)), "File already open");
     }
     EXPECT_FALSE(fs::exists("new.pov"));
 }
@@ -130,8 +128,7 @@ TEST_F(FileNameClash, LinksBetweenExistingFilesAreRefused)
     fs::create_symlink("c.dec", "c.inc");
     for (const char* typed : {"a", "b", "c"}) {
         SCOPED_TRACE(typed);
-        EXPECT_EQ(failureOf([&] { refuseFileNameClashes(table, filesFor(typed)); }).message,
-                  "File already open");
+        EXPECT_FATAL(refuseFileNameClashes(table, filesFor(typed)), "File already open");
     }
     EXPECT_EQ(readFile("a.pov"), "old scene");
     EXPECT_EQ(readFile("b.pov"), "old scene");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "output/channel_table_support.h"
+#include "support/channel_files.h"
 
 namespace vexil {
 
@@ -200,8 +200,7 @@ TEST(SceneFile, NamesWithDirectoryPartsAreWrittenAsFormed)
 TEST(SceneFile, AnExtentTooLargeForTheCameraIsOverflowAndOpensNothing)
 {
     ChannelTable channels = memoryChannelTable();
-    FatalError failure = failureOf([&] { writeSceneFile(channels, boxArray(), boxTotals(2e38f, 1), namesFor("big")); });
-    EXPECT_EQ(failure.message, "Overflow");
+    EXPECT_FATAL(writeSceneFile(channels, boxArray(), boxTotals(2e38f, 1), namesFor("big")), "Overflow");
     EXPECT_FALSE(channels.openChannels[3]);
     EXPECT_EQ(channels.memoryFiles.count("big.pov"), 0u);
 }

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "driver/output_file_set.h"
-#include "output/channel_table_support.h"
-#include "support/run_vexil.h"
+#include "support/channel_files.h"
+#include "support/test_files.h"
 
 namespace vexil {
 
@@ -65,8 +65,7 @@ TEST_F(ChannelFiles, OneNameOnTwoChannelsIsAlreadyOpen)
     settings.fileName = "x.dec";
     OutputFileSet files = buildOutputFileSet(settings);
     openChannel(table, 1, files.includeFileName);
-    FatalError failure = failureOf([&] { openChannel(table, 2, files.declarationFileName); });
-    EXPECT_EQ(failure.message, "File already open");
+    EXPECT_FATAL(openChannel(table, 2, files.declarationFileName), "File already open");
     EXPECT_FALSE(table.openChannels[2]);
     EXPECT_FALSE(closeAllChannels(table));
     EXPECT_EQ(readFile("x.dec"), "");
@@ -96,7 +95,7 @@ TEST_F(ChannelFiles, AnotherNameOfAFileOfTheRunIsRefusedWithoutEmptyingIt)
             fs::create_symlink("sub/a.inc", "symbolic-link");
             fs::create_directory_symlink("sub", "link-dir");
 
-            EXPECT_EQ(failureOf([&] { openChannel(run, 3, other); }).message, "File already open");
+            EXPECT_FATAL(openChannel(run, 3, other), "File already open");
             EXPECT_FALSE(run.openChannels[3]);
             EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
             if (!firstClosed) writeLine(run, 1, "written after");
@@ -110,7 +109,7 @@ TEST_F(ChannelFiles, OpeningAChannelThatIsOpenIsRefused)
 {
     openChannel(table, 1, "a.inc");
     writeLine(table, 1, "kept");
-    EXPECT_EQ(failureOf([&] { openChannel(table, 1, "b.inc"); }).message, "File already open");
+    EXPECT_FATAL(openChannel(table, 1, "b.inc"), "File already open");
     EXPECT_FALSE(fs::exists("b.inc"));
     closeChannel(table, 1);
     EXPECT_EQ(readFile("a.inc"), "kept\r\n");
@@ -129,7 +128,7 @@ TEST_F(ChannelFiles, AFileOfAnotherRunIsPermissionDeniedUntilThatRunEnds)
         SCOPED_TRACE(firstClosed ? "closed" : "open");
         if (firstClosed) closeChannel(table, 1);
         ChannelTable second;
-        EXPECT_EQ(failureOf([&] { openChannel(second, 1, "x.inc"); }).message, "Permission denied");
+        EXPECT_FATAL(openChannel(second, 1, "x.inc"), "Permission denied");
         EXPECT_FALSE(second.openChannels[1]);
         EXPECT_EQ(readFile("x.inc"), firstClosed ? "the first run's include file\r\n" : "");
     }
@@ -185,7 +184,7 @@ TEST_F(ChannelFiles, AFileThatCannotTakeItsBytesFailsAsTheRunMovesOn)
     openChannel(table, 1, "full.inc");
     openChannel(table, 2, "kept.dec");
     writeLine(table, 1, "header");
-    EXPECT_EQ(failureOf([&] { channel(table, 2); }).message, "Disk full");
+    EXPECT_FATAL(channel(table, 2), "Disk full");
     EXPECT_EQ(closeAllChannels(table), std::nullopt) << "the full file was written to again";
     EXPECT_EQ(readFile("kept.dec"), "");
 }
@@ -221,8 +220,7 @@ TEST_F(ChannelFiles, RefusedNamesEndWithTheirMessageAndKeepEarlierFiles)
         openChannel(run, 1, "before.inc");
         writeLine(run, 1, "written before");
         closeChannel(run, 1);
-        FatalError failure = failureOf([&] { openChannel(run, 2, refusal.name); });
-        EXPECT_EQ(failure.message, refusal.message);
+        EXPECT_FATAL(openChannel(run, 2, refusal.name), refusal.message);
         EXPECT_FALSE(run.openChannels[2]);
         EXPECT_FALSE(closeAllChannels(run));
         EXPECT_EQ(readFile("before.inc"), "written before\r\n");
@@ -302,7 +300,7 @@ TEST_F(ChannelFiles, ARunningProgramsFileIsPermissionDenied)
         ::usleep(1000);
     }
     auto sizeBefore = fs::file_size("busy.dec");
-    EXPECT_EQ(failureOf([&] { openChannel(table, 2, "busy.dec"); }).message, "Permission denied");
+    EXPECT_FATAL(openChannel(table, 2, "busy.dec"), "Permission denied");
     EXPECT_EQ(fs::file_size("busy.dec"), sizeBefore);
     ::kill(runner, SIGKILL);
     ::waitpid(runner, nullptr, 0);
@@ -318,7 +316,7 @@ TEST_F(ChannelFiles, AFullDiskEndsWithDiskFullAtTheClose)
     fs::create_symlink("/dev/full", "full.dec");
     openChannel(table, 2, "full.dec");
     writeLine(table, 2, "never lands");
-    EXPECT_EQ(failureOf([&] { closeChannel(table, 2); }).message, "Disk full");
+    EXPECT_FATAL(closeChannel(table, 2), "Disk full");
     EXPECT_FALSE(table.openChannels[2]);
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
@@ -389,7 +387,7 @@ TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
         ASSERT_GE(probe, 0);
         ::close(probe);
         ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe)));
-        EXPECT_EQ(failureOf([&] { openChannel(table, 2, "new.dec"); }).message, "Too many files");
+        EXPECT_FATAL(openChannel(table, 2, "new.dec"), "Too many files");
     }
     EXPECT_FALSE(table.openChannels[2]);
     closeChannel(table, 1);
@@ -426,10 +424,10 @@ TEST(ChannelNumbers, AChannelThatIsNotOpenIsBadFileNameOrNumber)
     for (bool inMemory : {false, true}) {
         SCOPED_TRACE(inMemory ? "memory" : "files");
         ChannelTable table = inMemory ? memoryChannelTable() : ChannelTable{};
-        EXPECT_EQ(failureOf([&] { channel(table, 2); }).message, "Bad file name or number");
-        EXPECT_EQ(failureOf([&] { closeChannel(table, 3); }).message, "Bad file name or number");
-        EXPECT_EQ(failureOf([&] { channel(table, 0); }).message, "Bad file name or number");
-        EXPECT_EQ(failureOf([&] { openChannel(table, 4, "x.inc"); }).message, "Bad file name or number");
+        EXPECT_FATAL(channel(table, 2), "Bad file name or number");
+        EXPECT_FATAL(closeChannel(table, 3), "Bad file name or number");
+        EXPECT_FATAL(channel(table, 0), "Bad file name or number");
+        EXPECT_FATAL(openChannel(table, 4, "x.inc"), "Bad file name or number");
     }
 }
 
@@ -455,10 +453,10 @@ TEST(MemoryChannels, KeepClosedFilesByNameAndRefuseOneNameTwice)
     openChannel(table, 1, "floor.inc");
     writeLine(table, 1, "first");
     EXPECT_EQ(table.openChannels[1]->bytes, "first\r\n");
-    EXPECT_EQ(failureOf([&] { openChannel(table, 2, "floor.inc"); }).message, "File already open");
+    EXPECT_FATAL(openChannel(table, 2, "floor.inc"), "File already open");
     closeChannel(table, 1);
     EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
-    EXPECT_EQ(failureOf([&] { openChannel(table, 3, "floor.inc"); }).message, "File already open");
+    EXPECT_FATAL(openChannel(table, 3, "floor.inc"), "File already open");
     EXPECT_EQ(table.memoryFiles["floor.inc"], "first\r\n");
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "support/fake_time.h"
 #include "support/pty_session.h"
 #include "support/required_tools.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 
@@ -22,9 +23,7 @@ TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
     const std::filesystem::path directory = freshDirectory("progress");
     {
         PtySession session;
-        startInPty(session, directory,
-                   {"LD_PRELOAD=" + fakeTimeLibrary().string(), "FAKETIME=+0 x200",
-                    "ASAN_OPTIONS=verify_asan_link_order=0"});
+        startInPty(session, directory, fakeTimeEnvironment("+0 x200"));
         ASSERT_TRUE(waitForScreen(session, [](const TerminalScreen& screen) {
             return cursorPlace(screen) == CursorPlace{0, 37};
         })) << screenText(session.screen);

@@ -4,26 +4,14 @@
 
 #include <cctype>
 #include <climits>
-#include <functional>
 #include <string>
 
-#include "base/fatal_error.h"
 #include "output/number_text.h"
+#include "support/expect_fatal.h"
 
 namespace vexil {
 
 namespace {
-
-// The message of the FatalError that `action` raises; empty when it raises none.
-std::string fatalMessage(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FatalError& failure) {
-        return failure.message;
-    }
-    return {};
-}
 
 TEST(TrimLeading, DropsOnlyLeadingBlanks)
 {
@@ -61,7 +49,7 @@ TEST(CharFromCode, GivesTheOneByteTextOfEveryCode)
 TEST(CharFromCode, RefusesCodesOutsideTheByteRange)
 {
     for (int code : {-1, 256, INT_MIN, INT_MAX})
-        EXPECT_EQ(fatalMessage([code] { charFromCode(code); }), "Illegal function call") << code;
+        EXPECT_FATAL(charFromCode(code), "Illegal function call") << code;
 }
 
 TEST(UpperCase, ChangesOnlyTheLettersAToZ)
@@ -90,8 +78,8 @@ TEST(JoinText, AllowsTheLongestTextAndRefusesOneByteMore)
     const std::string longest = joinText(half, std::string(maxTextLength - half.size(), 'y'));
     EXPECT_EQ(longest.size(), 32767u);
     EXPECT_EQ(joinText(longest, "").size(), 32767u);
-    EXPECT_EQ(fatalMessage([&] { joinText(longest, "z"); }), "Illegal function call");
-    EXPECT_EQ(fatalMessage([&] { joinText("z", longest); }), "Illegal function call");
+    EXPECT_FATAL(joinText(longest, "z"), "Illegal function call");
+    EXPECT_FATAL(joinText("z", longest), "Illegal function call");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_time.h"
 #include "support/required_tools.h"
 
 namespace vexil {
@@ -100,12 +101,15 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
         {"UTC", "reading 02:30:02\\.80 = 9002\\.7998046875\n"},
         {"America/St_Johns", "reading 23:00:02\\.80 = 82802\\.7968750000\n"},
     };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the child is started anew, with the environment below
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.zone);
+    for (const auto& c : cases)
         REQUIRE_TOOL(std::string_view(c.zone) == "UTC" ||
                          std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / c.zone),
-                     "the time zone data", "tzdata");
+                     std::string("the time zone data for ") + c.zone, "tzdata");
+    // The child is started anew, with the environment below, rather than forked.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
         ScopedEnvironment environment({{"TZ", c.zone},
                                        {"LD_PRELOAD", fakeTimeLibrary().string()},
                                        {"FAKETIME_FMT", "%s"},
@@ -113,6 +117,7 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
                                        {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
         EXPECT_EXIT(showReadingAndExit(), testing::ExitedWithCode(0), c.reading);
     }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string messageOf(Action action)
 #define EXIT_UNLESS(number, holds) \
     if (!(holds)) std::_Exit(number)
 
-TEST(EndingSignals, EachSignalEndsWithItsReport)
+TEST(EndingSignalsDeathTest, EachSignalEndsWithItsReport)
 {
     struct Case {
         int signal;
@@ -63,7 +63,7 @@ TEST(EndingSignals, EachSignalEndsWithItsReport)
 }
 
 // Started with nohup, or in the background of a script, the run keeps to it.
-TEST(EndingSignals, ASignalTheCallerIgnoresStaysIgnored)
+TEST(EndingSignalsDeathTest, ASignalTheCallerIgnoresStaysIgnored)
 {
     EXPECT_EXIT(
         {
@@ -82,7 +82,7 @@ TEST(EndingSignals, ASignalTheCallerIgnoresStaysIgnored)
 
 // The run stops after the line end, with the whole line still in the buffer
 // for the report's close to write out.
-TEST(EndingSignals, AFileLineIsFinishedBeforeTheRunStops)
+TEST(EndingSignalsDeathTest, AFileLineIsFinishedBeforeTheRunStops)
 {
     EXPECT_EXIT(
         {
@@ -113,7 +113,7 @@ TEST(EndingSignals, AFileLineIsFinishedBeforeTheRunStops)
 
 // A timer sends SIGTERM at some moment around the start of a read of a pipe
 // that never gets a byte: before the wait or during it, the read must end.
-TEST(EndingSignals, ABlockedReadIsWokenWheneverTheSignalComes)
+TEST(EndingSignalsDeathTest, ABlockedReadIsWokenWheneverTheSignalComes)
 {
     for (long delay : {0L, 1000L, 100000L, 5000000L}) {
         SCOPED_TRACE(delay);

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
@@ -73,10 +72,10 @@ TEST_P(FileFaults, ReportTheFailureAndKeepWhatWasWritten)
     const FileFault& fault = GetParam();
     fs::path directory = freshDirectory("fault");
     fault.prepare(directory);
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile(fault.answers);
     setup.directory = directory;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
@@ -114,11 +113,11 @@ TEST(BrokenConsole, FilesAreWrittenInFullWithoutAScreen)
         SCOPED_TRACE(console == ConsoleOutput::brokenPipe ? "broken pipe" : "closed");
         for (const auto& answers : {floorAnswers, boxAnswers}) {
             fs::path directory = freshDirectory("console");
-            BoundedSetup setup;
+            RunSetup setup;
             setup.input = answerFile(answers);
             setup.directory = directory;
             setup.console = console;
-            BoundedRun run = runBounded(setup);
+            ProgramRun run = runProgram(setup);
             ASSERT_FALSE(run.timedOut);
             EXPECT_EQ(run.exitStatus, 0) << run.output;
             EXPECT_EQ(run.output, "") << "standard error holds only what the sanitizers would say";
@@ -136,11 +135,11 @@ TEST(BrokenConsole, AReportWithoutAScreenStaysOutOfTheFiles)
 {
     fs::path directory = freshDirectory("console");
     fs::create_directory(directory / "floor.dec");
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile(floorAnswers);
     setup.directory = directory;
     setup.console = ConsoleOutput::closed;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(readFile(directory / "floor.inc"), "");

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
@@ -87,10 +86,10 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
     const LinkCase& link = GetParam();
     fs::path directory = freshDirectory("links");
     link.prepare(directory);
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile(link.answers);
     setup.directory = directory;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.output;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
@@ -63,10 +62,10 @@ TEST_P(FullDisk, TheDeclarationsWrittenBeforeTheGridStayWhole)
     SmallDisk disk;
     // Skipped where the test may not mount (a failure in CI, as every skip is).
     if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why << "); the test needs root";
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile(GetParam().answers);
     setup.directory = disk.directory;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.output;
@@ -88,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, FullDisk, testing::ValuesIn(fullDiskCases),
 TEST(FileSizeLimit, TheConsoleMeetsItWithoutEndingTheRun)
 {
     fs::path directory = freshDirectory("size-limit");
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "x"});
     setup.directory = directory;
     setup.fileSizeLimit = 100;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.signal, 0) << "ended by a signal";

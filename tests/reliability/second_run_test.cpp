@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-#include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
@@ -67,7 +66,7 @@ bool waitUntil(Condition condition)
 
 // Reads the FIFO to its end once the first run writes it, and lets that run
 // finish; the bytes it wrote there.
-std::string readFifoUntilRunEnds(const fs::path& fifo, std::future<BoundedRun>& run)
+std::string readFifoUntilRunEnds(const fs::path& fifo, std::future<ProgramRun>& run)
 {
     std::string bytes;
     std::thread reader([&] {
@@ -108,11 +107,11 @@ TEST_P(SecondRun, IsRefusedBeforeItEmptiesAFileOfTheFirst)
     fs::path fifo = shared / second.waitsAt;
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
 
-    BoundedSetup first;
+    RunSetup first;
     first.input = answerFile(tileAnswers("300", "x"));
     first.directory = shared;
     InMemoryRun expected = runInMemory(first.input, TimeOfDay{});
-    std::future<BoundedRun> firstRun = std::async(std::launch::async, runBounded, first);
+    std::future<ProgramRun> firstRun = std::async(std::launch::async, runProgram, first);
     const std::size_t wholeInclude = expected.files.at("x.inc").size();
     bool overlapping = waitUntil([&] {
         if (!flockHeld(shared / "x.inc")) return false;
@@ -120,15 +119,15 @@ TEST_P(SecondRun, IsRefusedBeforeItEmptiesAFileOfTheFirst)
         return true;
     });
 
-    BoundedRun secondRun;
+    ProgramRun secondRun;
     if (overlapping) {
-        BoundedSetup setup;
+        RunSetup setup;
         setup.input = answerFile(tileAnswers("100", (shared / "x").string()));
         setup.directory = elsewhere;
-        secondRun = runBounded(setup);
+        secondRun = runProgram(setup);
     }
     std::string fifoBytes = readFifoUntilRunEnds(fifo, firstRun);
-    BoundedRun firstEnded = firstRun.get();
+    ProgramRun firstEnded = firstRun.get();
 
     ASSERT_TRUE(overlapping) << "the first run never held its include file locked";
     ASSERT_FALSE(secondRun.timedOut);

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "output/output_channel.h"
-#include "reliability/bounded_run.h"
 #include "reliability/run_endings.h"
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
@@ -82,6 +81,8 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
         EXPECT_EQ(screenText(session.screen).find("Hit any key to return to system"), std::string::npos)
             << screenText(session.screen);
+        EXPECT_EQ(cursorPlace(session.screen).column, 0) << "the shell's prompt would follow the report on its row:\n"
+                                                         << screenText(session.screen);
     }
 
     void expectReportOf(const EndingSignal& ending)
@@ -164,11 +165,11 @@ std::string typedAnswers(const std::vector<std::string>& answers)
 FileList referenceFiles(std::size_t includeBytes)
 {
     fs::path directory = freshDirectory("reference");
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = answerFile(bigGrid);
     setup.directory = directory;
     setup.fileSizeLimit = static_cast<long>(includeBytes) + 1;
-    BoundedRun run = runBounded(setup);
+    ProgramRun run = runProgram(setup);
     EXPECT_EQ(endingOf(run.output).message, "Disk full") << run.output;
     FileList files = filesIn(directory);
     fs::remove_all(directory);

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "reliability/bounded_run.h"
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
+#include "support/fake_time.h"
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
 
@@ -156,7 +156,7 @@ struct CaseResult {
     bool comparedInMemory = false;
 };
 
-std::vector<std::string> faultsAgainstMemory(const std::string& input, const BoundedRun& run,
+std::vector<std::string> faultsAgainstMemory(const std::string& input, const ProgramRun& run,
                                              const FileList& files, bool& compared)
 {
     std::optional<OutputFileSet> names = outputNamesFor(input);
@@ -176,13 +176,14 @@ std::vector<std::string> faultsAgainstMemory(const std::string& input, const Bou
 CaseResult runCase(const std::string& input)
 {
     fs::path directory = freshDirectory("stress");
-    BoundedSetup setup;
+    RunSetup setup;
     setup.input = input;
     setup.directory = directory;
     setup.fileSizeLimit = fileSizeLimit;
-    setup.environment = {"TZ=UTC", "FAKETIME=2020-01-01 12:00:00", "LD_PRELOAD=" + fakeTimeLibrary().string(),
-                         "ASAN_OPTIONS=verify_asan_link_order=0"};
-    BoundedRun run = runBounded(setup);
+    setup.limit = std::chrono::seconds(20);
+    setup.environment = fakeTimeEnvironment("2020-01-01 12:00:00");
+    setup.environment.push_back("TZ=UTC");
+    ProgramRun run = runProgram(setup);
     FileList files = filesIn(directory);
     fs::remove_all(directory);
 

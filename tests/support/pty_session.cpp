@@ -16,12 +16,44 @@ namespace vexil {
 PtySession::~PtySession()
 {
     if (child > 0 && !ended) {
+        if (pid_t group = asShellJob && master >= 0 ? ::tcgetpgrp(master) : -1; group > 0) ::killpg(group, SIGKILL);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
     if (master >= 0) ::close(master);
     if (slave >= 0) ::close(slave);
 }
+
+namespace {
+
+// In the session leader: forks the program into a process group of its
+// own, gives it the terminal, and waits for it as a shell would, passing
+// on its exit status. Returns in the program's process, which then execs.
+void runAsShellJob()
+{
+    pid_t job = ::fork();
+    if (job < 0) ::_exit(127);
+    if (job == 0) {
+        ::setpgid(0, 0);
+        // A background group may take the terminal when SIGTTOU is held back.
+        sigset_t ttou, before;
+        sigemptyset(&ttou);
+        sigaddset(&ttou, SIGTTOU);
+        ::sigprocmask(SIG_BLOCK, &ttou, &before);
+        ::tcsetpgrp(0, ::getpid());
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        return;
+    }
+    ::close(0);
+    ::close(1);
+    ::close(2);
+    int status = 0;
+    while (::waitpid(job, &status, 0) < 0 && errno == EINTR) {
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+}  // namespace
 
 void startInPty(PtySession& session, const std::filesystem::path& directory,
                 const std::vector<std::string>& environment)
@@ -45,15 +77,28 @@ void startInPty(PtySession& session, const std::filesystem::path& directory,
         int terminal = ::open(slaveName.c_str(), O_RDWR);  // becomes the controlling terminal
         if (terminal < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
         ::dup2(terminal, 0);
-        ::dup2(terminal, 1);
+        ::dup2(session.standardOutput >= 0 ? session.standardOutput : terminal, 1);
         ::dup2(terminal, 2);
         ::close(terminal);
         ::close(session.master);
         ::close(session.slave);
+        if (session.standardOutput > 2) ::close(session.standardOutput);
         for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+        if (session.asShellJob) runAsShellJob();
         ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
         ::_exit(127);
     }
+}
+
+pid_t foregroundGroup(const PtySession& session) { return ::tcgetpgrp(session.master); }
+
+void resizeTerminal(PtySession& session, int rows, int columns)
+{
+    resizeScreen(session.screen, rows, columns);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (::ioctl(session.master, TIOCSWINSZ, &size) != 0) throw std::runtime_error("cannot resize the terminal");
 }
 
 void typeKeys(PtySession& session, std::string_view keys)

@@ -22,6 +22,12 @@ struct PtySession {
     PtySession(const PtySession&) = delete;
     PtySession& operator=(const PtySession&) = delete;
 
+    // Set before startInPty:
+    bool asShellJob = false;     // run as a job of a shell: in a process group of its own, in the
+                                 // foreground, under a parent in the same session (which waits for
+                                 // it), so that SIGTSTP stops it; `child` is then that parent
+    int standardOutput = -1;     // a descriptor for the program's standard output instead of the terminal
+
     int master = -1;
     int slave = -1;  // kept open here, so the terminal's settings can be read after the run
     pid_t child = -1;
@@ -38,6 +44,13 @@ inline constexpr std::chrono::seconds screenTimeout{20};
 // `environment` entries ("NAME=value") are added to the inherited environment.
 void startInPty(PtySession& session, const std::filesystem::path& directory,
                 const std::vector<std::string>& environment = {});
+
+// The terminal's foreground process group: the program's group.
+pid_t foregroundGroup(const PtySession& session);
+
+// Gives the terminal and the screen new dimensions; the kernel sends
+// SIGWINCH to the foreground group.
+void resizeTerminal(PtySession& session, int rows, int columns);
 
 // Sends bytes as typed keys.
 void typeKeys(PtySession& session, std::string_view keys);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 

@@ -5,18 +5,6 @@
 
 namespace vexil {
 
-std::filesystem::path fakeTimeLibrary()
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", error)) {
-        std::filesystem::path library = entry.path() / "faketime" / "libfaketime.so.1";
-        if (std::filesystem::exists(library, error)) return library;
-    }
-    return {};
-}
-
-bool fakeTimeInstalled() { return !fakeTimeLibrary().empty(); }
-
 namespace {
 
 bool isSet(const char* name)

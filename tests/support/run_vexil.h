@@ -1,38 +1,58 @@
 #pragma once
-// Runs the built program as a user's script would: answers from a file on
-// standard input, standard output captured, in a directory of its own.
+// Runs the built program (or another) as a script or a user's shell would:
+// standard input from a file, standard output and standard error collected,
+// in a working directory of the test's own, under a time limit. The input and
+// the output are kept beside that directory, so that no answer can name them
+// and the directory holds only what the program made. Safe to call from
+// several threads at once. (A run at a terminal is a PtySession.)
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/test_files.h"
+
 namespace vexil {
 
-struct VexilRun {
-    int exitStatus = -1;        // -1 when the program did not exit normally
-    std::string output;         // everything written to standard output
+enum class ConsoleOutput {
+    captured,    // collected in `ProgramRun::output`
+    brokenPipe,  // a pipe whose reading end is closed before the program starts
+    closed,      // descriptor 1 not open at all
+};
+
+struct RunSetup {
+    std::filesystem::path directory;          // the working directory
+    std::string input;                        // the whole of standard input
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;     // "NAME=value", in place of or beside the inherited ones
+    std::chrono::milliseconds limit{120000};  // killed when it runs longer
+    ConsoleOutput console = ConsoleOutput::captured;
+    std::filesystem::path outputFile;         // when set, standard output goes there (for instance /dev/full)
+    bool errorApart = false;                  // standard error in `ProgramRun::error`, not with the output
+    long fileLimit = 0;                       // RLIMIT_NOFILE when above 0
+    long fileSizeLimit = 0;                   // RLIMIT_FSIZE in bytes when above 0
+    std::filesystem::path program = VEXIL_BINARY;
+};
+
+struct ProgramRun {
+    bool timedOut = false;
+    int exitStatus = -1;  // -1 when it did not exit normally
+    int signal = 0;       // the signal that ended it, if one did
+    std::string output;   // standard output, and standard error unless it was kept apart
+    std::string error;    // standard error when `errorApart`
     std::filesystem::path directory;
 };
 
-// A new, empty directory under the system's temporary directory.
-std::filesystem::path freshDirectory(std::string_view label);
+ProgramRun runProgram(const RunSetup& setup);
 
-// Runs the program in `directory` with `input` as its standard input. `environment`
-// entries ("NAME=value") are added to the inherited environment.
-VexilRun runVexil(std::string_view input, const std::filesystem::path& directory,
-                  const std::vector<std::string>& environment = {});
+// The program in `directory` with `input` on standard input and `environment`
+// added: the output and the errors together, as a user's terminal shows them.
+ProgramRun runVexil(std::string_view input, const std::filesystem::path& directory,
+                    const std::vector<std::string>& environment = {});
 
-// The answers joined as an answer file: one answer per line, LF-ended.
-std::string answerFile(const std::vector<std::string>& answers);
-
-std::string readFile(const std::filesystem::path& path);
-
-// The lines joined as a CR LF file, each line ended by CR LF.
-std::string crLfText(const std::vector<std::string>& lines);
-
-// The lines of a CR LF file, without their line ends; a last line without a
-// line end is kept as it stands.
-std::vector<std::string> crLfLines(std::string_view bytes);
+// The program with `arguments` and an empty standard input; standard error apart.
+ProgramRun runVexilWithArguments(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
 
 }  // namespace vexil

@@ -33,6 +33,13 @@ void feedScreen(TerminalScreen& screen, std::string_view bytes)
     vterm_screen_flush_damage(screen.screen);
 }
 
+void resizeScreen(TerminalScreen& screen, int rows, int columns)
+{
+    vterm_set_size(screen.terminal, rows, columns);
+    screen.rows = rows;
+    screen.columns = columns;
+}
+
 std::string screenRow(const TerminalScreen& screen, int row)
 {
     std::string text;

@@ -24,6 +24,10 @@ struct TerminalScreen {
 
 void feedScreen(TerminalScreen& screen, std::string_view bytes);
 
+// New dimensions, as a terminal window that is resized: rows keep their
+// places and lose what stands beyond the new last column (no reflow).
+void resizeScreen(TerminalScreen& screen, int rows, int columns);
+
 // The characters of one row, without the blanks at its end.
 std::string screenRow(const TerminalScreen& screen, int row);
 

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_time.h"
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
-#include "textures/worked_textures.h"
 #include "textures/texture_draw.h"
+#include "textures/worked_textures.h"
 
 namespace vexil {
 
@@ -23,12 +24,12 @@ namespace {
 
 // A clock stopped at 08:00:ss.hh of some day: every reading of the run is the
 // same hundredth. The extra half hundredth keeps the stopped time from being
-// read back as the hundredth before. The sanitizer runtime is told not to
-// insist on coming first, since the clock library is preloaded before it.
+// read back as the hundredth before.
 std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths)
 {
-    return {"FAKETIME=2026-12-20 08:00:" + secondsAndHundredths + "5", "TZ=UTC",
-            "LD_PRELOAD=" + fakeTimeLibrary().string(), "ASAN_OPTIONS=verify_asan_link_order=0"};
+    std::vector<std::string> environment = fakeTimeEnvironment("2026-12-20 08:00:" + secondsAndHundredths + "5");
+    environment.push_back("TZ=UTC");
+    return environment;
 }
 
 // Box arrays with random textures; the file name is left empty, so the files are Box.*.
@@ -56,7 +57,7 @@ TEST(RandomTexturesRun, AStoppedClockGivesTheWorkedFirstTexture)
 {
     REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     auto dir = freshDirectory("textures-worked");
-    VexilRun run = runVexil(answerFile(boxArrayAnswers("b", "2", "2", "1", "Box")), dir, stoppedClockAt("02.80"));
+    ProgramRun run = runVexil(answerFile(boxArrayAnswers("b", "2", "2", "1", "Box")), dir, stoppedClockAt("02.80"));
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     std::vector<std::string> lines = crLfLines(readFile(dir / "Box.dec"));
     const std::vector<std::string>& expected = woodTextureAt080002_80;
@@ -73,7 +74,7 @@ TEST(RandomTexturesRun, AStoppedClockGivesTheWorkedFirstTexture)
 TEST(RandomTexturesRun, CellKNamesTextureKOnALargeGrid)
 {
     auto dir = freshDirectory("textures-large");
-    VexilRun run = runVexil(answerFile(boxArrayAnswers("b", "100", "110", "3", "Cell")), dir);
+    ProgramRun run = runVexil(answerFile(boxArrayAnswers("b", "100", "110", "3", "Cell")), dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     std::int64_t cell = 0;
@@ -120,7 +121,7 @@ TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
     for (const auto& scene : scenes) {
         SCOPED_TRACE(std::string("kind ") + scene.kind + " at 08:00:" + scene.reading);
         auto dir = freshDirectory("textures-render");
-        VexilRun run = runVexil(answerFile(boxArrayAnswers(scene.kind, "7", "7", "1", "Box")), dir,
+        ProgramRun run = runVexil(answerFile(boxArrayAnswers(scene.kind, "7", "7", "1", "Box")), dir,
                                 stoppedClockAt(scene.reading));
         ASSERT_EQ(run.exitStatus, 0) << run.output;
         std::string declarations = readFile(dir / "Box.dec");

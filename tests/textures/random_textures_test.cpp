@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "output/number_text.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
 #include "textures/worked_textures.h"

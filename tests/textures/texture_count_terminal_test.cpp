@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/pty_session.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 namespace vexil {
 

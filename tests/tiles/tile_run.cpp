@@ -7,7 +7,7 @@
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
 #include "output/channel_table.h"
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 #include "tiles/tile_set.h"
 
 namespace vexil {

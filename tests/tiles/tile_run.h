@@ -3,7 +3,7 @@
 // naming the files and computing the sizes as a real run does.
 
 #include <string>
-#include "support/run_vexil.h"
+#include "support/test_files.h"
 #include <vector>
 
 #include "driver/scene_settings.h"

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "base/fatal_error.h"
 #include "driver/layout.h"
 #include "driver/output_file_set.h"
-#include "support/run_vexil.h"
+#include "support/expect_fatal.h"
+#include "support/test_files.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
 
@@ -36,12 +36,7 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
 
-    try {
-        writeTileSet(table, settings, layout, files);
-        FAIL() << "opening the same file twice went through";
-    } catch (const FatalError& failure) {
-        EXPECT_EQ(failure.message, "File already open");
-    }
+    EXPECT_FATAL(writeTileSet(table, settings, layout, files), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
     EXPECT_EQ(table.openChannels[1]->bytes, "");
@@ -64,12 +59,7 @@ TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
     files.secondObjectName = "B2";
     ChannelTable table;
 
-    try {
-        writeTileSet(table, settings, layout, files);
-        FAIL() << "a write to a full device went through";
-    } catch (const FatalError& failure) {
-        EXPECT_EQ(failure.message, "Disk full");
-    }
+    EXPECT_FATAL(writeTileSet(table, settings, layout, files), "Disk full");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->descriptor, -1);
     ASSERT_TRUE(table.openChannels[2].has_value());

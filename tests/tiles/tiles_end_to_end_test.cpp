@@ -3,23 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include "support/run_vexil.h"
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
+#include "support/run_vexil.h"
 #include "tiles/typical_floor.h"
 
 namespace vexil {
 
 namespace {
 
-VexilRun runTypicalFloor(const std::string& label)
+ProgramRun runTypicalFloor(const std::string& label)
 {
     return runVexil(answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}), freshDirectory(label));
 }
 
 TEST(TilesEndToEnd, TypicalRunWritesAllThreeFilesExactly)
 {
-    VexilRun run = runTypicalFloor("tiles-run");
+    ProgramRun run = runTypicalFloor("tiles-run");
 
     EXPECT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_TRUE(run.output.ends_with("floor\nVexil 0.1\n")) << run.output;
@@ -54,7 +54,7 @@ TileColours countTileColours(const RgbImage& image)
 TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 {
     REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
-    VexilRun run = runTypicalFloor("tiles-render");
+    ProgramRun run = runTypicalFloor("tiles-render");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     RayTracerRun png = runRayTracer(run.directory, "floor.pov", "floor.png");

@@ -7,27 +7,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "base/fatal_error.h"
 #include "output/channel_table.h"
-#include "support/run_vexil.h"
+#include "support/expect_fatal.h"
+#include "support/test_files.h"
 
 namespace vexil {
-
-// The failure that `action` ends with; a test failure when it ends normally.
-inline FatalError failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const FatalError& failure) {
-        return failure;
-    }
-    ADD_FAILURE() << "expected a fatal failure, but none came";
-    return {};
-}
 
 inline void writeLine(ChannelTable& table, int number, std::string_view text)
 {

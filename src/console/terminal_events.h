@@ -1,0 +1,42 @@
+#pragma once
+// What happens to the terminal under a running program: the job is stopped
+// (Ctrl+Z in the shell, SIGTSTP, SIGSTOP) and continued (fg, SIGCONT), or
+// the window is resized (SIGWINCH).
+//
+//   SIGTSTP   the terminal gets its saved settings back, then the program
+//             stops as it would without a handler
+//   SIGCONT   the terminal is put in raw mode again when a read had it so,
+//             and the resume is noted
+//   SIGWINCH  the resize is noted
+//
+// The handlers change the terminal's settings themselves (tcsetattr may be
+// called in a handler); whatever draws on the screen only reads the notes
+// where it waits for a key: a wait without a time limit ends on a note with
+// terminalChanged (console/key_input.h), and the editor redraws the prompt
+// and the line being typed.
+
+#include <csignal>
+
+namespace vexil {
+
+struct TerminalEvents {
+    bool resumed = false;  // continued after a stop: the screen may hold the shell's lines
+    bool resized = false;  // the window has other dimensions now
+};
+
+// Installs the three handlers, without SA_RESTART, so that a wait for a key
+// is woken. A SIGTSTP that the caller ignores stays ignored (a shell without
+// job control: nobody would continue the job).
+void installTerminalEventHandlers();
+
+// Whether something was noted and not yet taken.
+bool terminalEventsPending();
+
+// The notes since the last call, which are cleared.
+TerminalEvents takeTerminalEvents();
+
+// Adds SIGCONT and SIGWINCH to `set`, for a wait that holds them back until
+// it sleeps, as it does with the ending signals.
+void addTerminalEventSignals(sigset_t& set);
+
+}  // namespace vexil

@@ -1,0 +1,134 @@
+#include "console/typing_view.h"
+
+#include <ctime>
+
+#include "console/milliseconds.h"
+#include "console/terminal_events.h"
+
+namespace vexil {
+
+namespace {
+
+// Without a terminal to redraw on, the text is shown once, as the console
+// channel writes characters: past the last column at column 1 of the next line.
+void echoText(OutputChannel& screen, std::string_view text)
+{
+    for (char byte : text) {
+        if (screen.column > screen.width) endLine(screen);
+        screen.bytes += byte;
+        ++screen.column;
+    }
+}
+
+// The channel's reader may show its bytes on the same terminal (`vexil | tee
+// log`): it gets a moment to write the line and prompt just sent, so that
+// the prompt drawn here lands on its copy rather than before it. Keys typed
+// meanwhile wait in the terminal's queue.
+constexpr int otherWriterMilliseconds = 40;
+
+void letOtherWriterCatchUp()
+{
+    const timespec wait = timespecFromMilliseconds(otherWriterMilliseconds);
+    ::nanosleep(&wait, nullptr);
+}
+
+}  // namespace
+
+std::string redrawPromptAndLine(LineDisplay& display, Prompt prompt, const AnswerLine& line, int width,
+                                int rowsUp)
+{
+    std::string out;
+    if (rowsUp > 0) out += "\x1b[" + std::to_string(rowsUp) + "A";
+    out += "\r\x1b[J";
+    // The console channel's own rules lay the prompt out at this width.
+    OutputChannel layout = consoleChannelOn(-1, "\r\n");
+    layout.width = width;
+    writeString(layout, prompt.text);
+    if (prompt.withQuestionMark) writeString(layout, "? ");
+    // A prompt that filled its row: typing starts on the next one.
+    if (layout.column > layout.width) endLine(layout);
+    out += layout.bytes;
+    display = LineDisplay{layout.column, width, 0};
+    out += redrawLine(display, line);
+    return out;
+}
+
+TypingView startTyping(Console& console, Prompt prompt)
+{
+    TypingView view;
+    view.prompt = prompt;
+    if (!console.outputRedirected) {
+        view.screen = &console.channel;
+        view.display = LineDisplay{console.channel.column, console.channel.width, 0};
+    } else if (console.hasTypingScreen && !console.inputRedirected) {
+        view.screen = &console.typingScreen;
+        view.aside = true;
+        letOtherWriterCatchUp();
+        view.screen->bytes += redrawPromptAndLine(view.display, prompt, AnswerLine{}, view.screen->width, 0);
+        flushChannel(*view.screen);
+    }
+    return view;
+}
+
+void showTyping(TypingView& view, const AnswerLine& line)
+{
+    if (view.screen == nullptr) return;
+    view.screen->bytes += redrawLine(view.display, line);
+    flushChannel(*view.screen);
+}
+
+void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerLine& line)
+{
+    TerminalEvents events = takeTerminalEvents();
+    if (events.resized) followTerminalSize(console);
+    if (view.screen == nullptr && events.resumed && console.typedLinesEchoed) {
+        // A terminal in line mode: the prompt again on the row below the
+        // shell's lines, where the terminal goes on echoing the line.
+        OutputChannel& channel = console.channel;
+        channel.column = 1;
+        writeString(channel, view.prompt.text);
+        if (view.prompt.withQuestionMark) writeString(channel, "? ");
+        flushChannel(channel);
+        return;
+    }
+    if (view.screen == nullptr || !(events.resized || events.resumed)) return;
+    const int rowsUp = events.resumed ? 0 : view.display.cursorRow;
+    view.screen->bytes += redrawPromptAndLine(view.display, view.prompt, line, view.screen->width, rowsUp);
+    flushChannel(*view.screen);
+}
+
+void leaveTypingScreen(Console& console)
+{
+    OutputChannel& screen = console.typingScreen;
+    if (!console.hasTypingScreen || screen.column == 1) return;
+    letOtherWriterCatchUp();
+    // A transcript that ends inside a row (after the break report) shows on
+    // the terminal, if at all, on the prompt's row: the row is ended. One
+    // that ends with a line end leaves the prompt's row alone; taking the
+    // prompt away leaves an empty row where the shell's prompt can stand.
+    screen.bytes += console.channel.column != 1 ? "\r\n" : "\r\x1b[K";
+    screen.column = 1;
+    flushChannel(screen);
+}
+
+void finishTyping(Console& console, TypingView& view, std::string_view text)
+{
+    OutputChannel& channel = console.channel;
+    if (view.screen == &channel) {
+        int column = 1;
+        channel.bytes += showFinishedLine(view.display, text, column);
+        channel.column = column;
+    } else {
+        if (view.aside) {
+            // The prompt stays, with the cursor after it, as the channel's
+            // reader left it; the finished text comes from the channel.
+            view.screen->bytes += redrawLine(view.display, AnswerLine{});
+            view.screen->column = view.display.startColumn;
+            flushChannel(*view.screen);
+        }
+        if (!console.typedLinesEchoed) echoText(channel, text);
+    }
+    flushChannel(channel);
+}
+
+}  // namespace vexil

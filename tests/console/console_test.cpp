@@ -1,0 +1,106 @@
+// The console's plain ways: terminals that cannot move the cursor, the line
+// mode they read in, and the line end as the program exits.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/read_answer.h"
+#include "support/terminal_screen.h"
+
+namespace vexil {
+
+namespace {
+
+const std::string widthPrompt = "(X) Width of One Tile:                   ";
+
+TEST(Console, TerminalsWithoutCursorMovement)
+{
+    struct Case {
+        const char* term;
+        bool lacks;
+    } cases[] = {{"dumb", true}, {"cons25", true}, {"emacs", true}, {"DUMB", true},
+                 {"xterm", false}, {"dumb-emacs", false}, {"", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term ? c.term : "(unset)");
+        EXPECT_EQ(terminalLacksCursorMovement(c.term), c.lacks);
+    }
+}
+
+// A terminal in its own line mode has echoed the typed line and its Enter:
+// the console shows nothing more of it, and a refusal follows right below.
+Console lineModeTerminal(std::string keys)
+{
+    Console console = scriptedConsole({std::move(keys)}, true, true);
+    console.terminalLineMode = true;
+    console.typedLinesEchoed = true;
+    return console;
+}
+
+TEST(Console, LineModeTerminalEchoesTheAnswerItself)
+{
+    Console console = lineModeTerminal("1,5\n2\n");
+    EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer).real, 2.0f);
+    EXPECT_EQ(console.channel.bytes, widthPrompt + "\nRedo from start\n" + widthPrompt);
+    EXPECT_EQ(console.channel.column, 1);
+}
+
+// There a key press is a line: the rest of it does not answer the next question.
+TEST(Console, LineModeKeyPressIsAWholeLine)
+{
+    Console console = lineModeTerminal("xyz\nb\n");
+    EXPECT_EQ(pollKey(console, waitForever), "x");
+    EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::textAnswer).text, "b");
+
+    Console file = scriptedConsole({"xyz\nb\n"}, true, true);
+    EXPECT_EQ(pollKey(file, waitForever), "x");
+    EXPECT_EQ(readAnswer(file, widthPrompt, false, AnswerKind::textAnswer).text, "yz") << "a file gives one byte";
+}
+
+// A report right after the typed text (the break) leaves a terminal's cursor
+// inside the row: closing the console ends it there, and only there.
+TEST(Console, ClosingEndsARowLeftOpenAtATerminal)
+{
+    struct Case {
+        const char* name;
+        bool outputRedirected;
+        bool rowEnded;       // the last text was followed by a line end
+        const char* added;   // by closing the console
+    } cases[] = {
+        {"terminal inside a row", false, false, "\r\n"},
+        {"terminal at a row's start", false, true, ""},
+        {"transcript", true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Console console = scriptedConsole({}, false, c.outputRedirected);
+        writeString(console.channel, "abc*Break*");
+        if (c.rowEnded) endLine(console.channel);
+        const std::string before = console.channel.bytes;
+        closeConsole(console);
+        EXPECT_EQ(console.channel.bytes, before + c.added);
+    }
+
+    // The keys' terminal, left after the last prompt: its row is ended after
+    // a transcript that ends inside a row, else the prompt taken away.
+    for (bool rowOpen : {true, false}) {
+        SCOPED_TRACE(rowOpen ? "transcript ends inside a row" : "transcript ends with a line end");
+        Console console = scriptedConsole({"a\r"}, false, true);
+        console.hasTypingScreen = true;
+        console.typingScreen = consoleChannelOn(-1, "\r\n");
+        readAnswer(console, widthPrompt, false, AnswerKind::textAnswer);
+        if (rowOpen) writeString(console.channel, "*Break*");
+        const std::string transcript = console.channel.bytes;
+        closeConsole(console);
+        EXPECT_EQ(console.channel.bytes, transcript);
+        TerminalScreen screen;
+        feedScreen(screen, console.typingScreen.bytes);
+        EXPECT_EQ(screenRow(screen, 0), rowOpen ? "(X) Width of One Tile:" : "");
+        EXPECT_EQ(cursorPlace(screen), (CursorPlace{rowOpen ? 1 : 0, 0}));
+    }
+}
+
+}  // namespace
+
+}  // namespace vexil
