@@ -16,6 +16,7 @@
 #include "base/fatal_error.h"
 #include "console/key_input.h"
 #include "output/output_channel.h"
+#include "support/child_signals.h"
 
 namespace vexil {
 
@@ -47,6 +48,7 @@ TEST(EndingSignalsDeathTest, EachSignalEndsWithItsReport)
         SCOPED_TRACE(c.message);
         EXPECT_EXIT(
             {
+                restoreDefaultEndingSignals();  // as a shell starts the program, whatever started the tests
                 installEndingSignalHandlers();
                 EXIT_UNLESS(1, !endingSignalNoted());
                 EXIT_UNLESS(2, messageOf([] { endIfSignalled(); }).empty());

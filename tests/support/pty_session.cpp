@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_signals.h"
+
 namespace vexil {
 
 PtySession::~PtySession()
@@ -84,6 +86,7 @@ void startInPty(PtySession& session, const std::filesystem::path& directory,
         ::close(session.slave);
         if (session.standardOutput > 2) ::close(session.standardOutput);
         for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+        restoreDefaultEndingSignals();
         if (session.asShellJob) runAsShellJob();
         ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
         ::_exit(127);

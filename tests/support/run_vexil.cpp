@@ -13,6 +13,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "support/child_signals.h"
+
 extern char** environ;
 
 namespace vexil {
@@ -112,6 +114,7 @@ ProgramRun runProgram(const RunSetup& setup)
             rlimit limit{static_cast<rlim_t>(setup.fileSizeLimit), static_cast<rlim_t>(setup.fileSizeLimit)};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
         }
+        restoreDefaultEndingSignals();
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
