@@ -4,7 +4,7 @@
 #
 #   bench/large-grids.sh [path/to/vexil]
 #
-# Without an argument it builds build/release/vexil first. For each case it
+# Without an argument it builds build/program/vexil first. For each case it
 # prints the wall time (mean and standard deviation of the timed runs), the
 # bytes of the three files, the throughput, the peak resident memory, the time
 # of cat and Vexil's time as a multiple of it. Then it compares the peak
@@ -34,9 +34,9 @@ if [ $# -ge 1 ]; then
   vexil=$(realpath "$1")
 else
   (cd "$source_dir"
-   [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-   cmake --build --preset release --target vexil >/dev/null)
-  vexil=$source_dir/build/release/vexil
+   cmake --preset program >/dev/null
+   cmake --build --preset program --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null)
+  vexil=$source_dir/build/program/vexil
 fi
 
 if [ -n "${BENCH_DIR:-}" ]; then

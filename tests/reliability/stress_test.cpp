@@ -24,6 +24,7 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/fake_time.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 
 namespace vexil {
@@ -231,7 +232,7 @@ CaseResult runCase(const std::string& input)
 
 TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
 {
-    if (!fs::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime for a fixed clock";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const long runs = settingFromEnvironment("VEXIL_STRESS_RUNS", 300);
     const auto firstSeed = static_cast<std::uint64_t>(settingFromEnvironment("VEXIL_STRESS_SEED", 1));
 
