@@ -18,7 +18,7 @@ fail() { echo "render-examples: $*" >&2; exit 1; }
 
 faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
 [ -n "$faketime_library" ] || fail "libfaketime is not installed (Debian package faketime)"
-command -v povray >/dev/null || fail "povray is not installed"
+command -v povray >/dev/null || fail "povray is not installed (Debian package povray)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vexil-render.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -12,7 +12,7 @@ seed=${2:-$(date +%s)}
 preset=${VEXIL_STRESS_PRESET:-sanitize}
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 echo "stress: $runs runs from seed $seed on the $preset build"
 VEXIL_STRESS_RUNS=$runs VEXIL_STRESS_SEED=$seed \
     "build/$preset/tests/vexil_tests" --gtest_filter='Stress.*' --gtest_brief=1

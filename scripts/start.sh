@@ -6,7 +6,7 @@ here=$(pwd)
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/install-deps.sh build
-cmake --preset release -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset release --target vexil >/dev/null
+cmake --preset program >/dev/null
+cmake --build --preset program --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 cd "$here"
-exec "$root/build/release/vexil" "$@"
+exec "$root/build/program/vexil" "$@"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 
 namespace vexil {
@@ -33,7 +34,7 @@ class BoxRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(BoxRender, RayTracerRendersBothVariants)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     const std::string kind = GetParam();
     const std::string name = "kind" + kind;
     auto directory = freshDirectory("boxes-render-" + kind);

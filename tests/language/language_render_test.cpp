@@ -16,6 +16,7 @@
 #include "language/stage_support.h"
 #include "output/output_channel.h"
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/test_files.h"
 #include "textures/texture_draw.h"
 
@@ -80,10 +81,10 @@ fs::path runIn(const fs::path& directory, const RenderCase& c, const std::vector
 
 TEST_P(LanguageRender, CurrentLanguageRendersWithoutWarningsAsVersionOneDoes)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     const RenderCase& c = GetParam();
     if (c.clock) {
-        ASSERT_TRUE(fs::exists(fakeTimeLibrary)) << "faketime is needed";
+        REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     }
     const fs::path directory = freshDirectory(std::string("language-render-") + c.name);
     const fs::path versionOne = runIn(directory / "1.0", c, {});

@@ -12,6 +12,7 @@
 
 #include "language/stage_support.h"
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -23,8 +24,8 @@ const fs::path examples = fs::path(VEXIL_SOURCE_DIR) / "examples" / "own-scene";
 
 TEST(OwnScene, VexilsObjectsRenderInAHandWrittenScene)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
-    ASSERT_TRUE(fs::exists(fakeTimeLibrary)) << "faketime is needed";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const std::string boxes = readFile(examples / "boxes.txt");
     ASSERT_NE(boxes.find("\n3\n3\n3\n"), std::string::npos) << "three by three by three boxes";
     std::string oneBox = boxes;

@@ -10,6 +10,7 @@
 
 #include "support/fake_time.h"
 #include "support/pty_session.h"
+#include "support/required_tools.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -18,7 +19,7 @@ namespace {
 
 TEST(ProgressAtATerminal, ShownDuringALongRunAndGoneFromTheFinalScreen)
 {
-    if (!std::filesystem::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime (package faketime)";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const std::filesystem::path directory = freshDirectory("progress");
     {
         PtySession session;

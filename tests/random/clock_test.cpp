@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/fake_time.h"
+#include "support/required_tools.h"
 
 namespace vexil {
 
@@ -90,7 +91,7 @@ private:
 // singles nearest to the readings.
 TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
 {
-    ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "needs libfaketime (Debian package faketime)";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     struct Case {
         const char* zone;
         const char* reading;
@@ -101,16 +102,16 @@ TEST(LocalTimeOfDayDeathTest, AStoppedClockReadsTheLocalTimeOfItsZone)
         {"America/St_Johns", "reading 23:00:02\\.80 = 82802\\.7968750000\n"},
     };
     for (const auto& c : cases)
-        ASSERT_TRUE(std::string_view(c.zone) == "UTC" ||
-                    std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / c.zone))
-            << "needs the time zone data for " << c.zone << " (Debian package tzdata)";
+        REQUIRE_TOOL(std::string_view(c.zone) == "UTC" ||
+                         std::filesystem::exists(std::filesystem::path("/usr/share/zoneinfo") / c.zone),
+                     std::string("the time zone data for ") + c.zone, "tzdata");
     // The child is started anew, with the environment below, rather than forked.
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
         ScopedEnvironment environment({{"TZ", c.zone},
-                                       {"LD_PRELOAD", fakeTimeLibrary},
+                                       {"LD_PRELOAD", fakeTimeLibrary().string()},
                                        {"FAKETIME_FMT", "%s"},
                                        {"FAKETIME", "1797733802.805"},
                                        {"ASAN_OPTIONS", "verify_asan_link_order=0"}});

@@ -6,7 +6,6 @@
 #include <sys/mount.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -61,10 +60,8 @@ struct FullDisk : testing::TestWithParam<FullDiskCase> {};
 TEST_P(FullDisk, TheDeclarationsWrittenBeforeTheGridStayWhole)
 {
     SmallDisk disk;
-    if (!disk.mounted) {
-        if (std::getenv("CI")) FAIL() << "cannot mount a small tmpfs: " << disk.why;
-        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why << "); the test needs root";
-    }
+    // Skipped where the test may not mount (a failure in CI, as every skip is).
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.why << "); the test needs root";
     RunSetup setup;
     setup.input = answerFile(GetParam().answers);
     setup.directory = disk.directory;

@@ -24,6 +24,7 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/fake_time.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 
 namespace vexil {
@@ -182,6 +183,9 @@ CaseResult runCase(const std::string& input)
     setup.limit = std::chrono::seconds(20);
     setup.environment = fakeTimeEnvironment("2020-01-01 12:00:00");
     setup.environment.push_back("TZ=UTC");
+    // LC_ALL=C: the run in memory edits the random bytes one by one, as the
+    // program does outside a UTF-8 locale.
+    setup.environment.push_back("LC_ALL=C");
     ProgramRun run = runProgram(setup);
     FileList files = filesIn(directory);
     fs::remove_all(directory);
@@ -228,7 +232,7 @@ CaseResult runCase(const std::string& input)
 
 TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
 {
-    if (!fs::exists(fakeTimeLibrary)) GTEST_SKIP() << "needs libfaketime for a fixed clock";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     const long runs = settingFromEnvironment("VEXIL_STRESS_RUNS", 300);
     const auto firstSeed = static_cast<std::uint64_t>(settingFromEnvironment("VEXIL_STRESS_SEED", 1));
 

@@ -12,6 +12,7 @@
 
 #include "support/fake_time.h"
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
@@ -54,7 +55,7 @@ std::string expectedTextures(TimeOfDay time, int count, const LayoutDimensions& 
 
 TEST(RandomTexturesRun, AStoppedClockGivesTheWorkedFirstTexture)
 {
-    ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "faketime is needed";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     auto dir = freshDirectory("textures-worked");
     ProgramRun run = runVexil(answerFile(boxArrayAnswers("b", "2", "2", "1", "Box")), dir, stoppedClockAt("02.80"));
     ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -100,8 +101,8 @@ TEST(RandomTexturesRun, CellKNamesTextureKOnALargeGrid)
 // every one of the sixteen pattern picks occurs, and each scene renders.
 TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
 {
-    ASSERT_TRUE(std::filesystem::exists(fakeTimeLibrary)) << "faketime is needed";
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     struct Scene {
         const char* kind;
         const char* reading;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ray_tracer.h"
+#include "support/required_tools.h"
 #include "support/run_vexil.h"
 #include "tiles/typical_floor.h"
 
@@ -52,7 +53,7 @@ TileColours countTileColours(const RgbImage& image)
 // both tile variants.
 TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
 {
-    ASSERT_TRUE(rayTracerInstalled()) << "povray is needed (scripts/install-deps.sh test installs it)";
+    REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     ProgramRun run = runTypicalFloor("tiles-render");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 

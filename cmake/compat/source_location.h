@@ -1,5 +1,5 @@
 #pragma once
-// Force-included into the fuzz build. The standard library's
+// Force-included into every clang build. The standard library's
 // std::source_location needs __builtin_source_location, which clang 14 lacks;
 // the older builtins give the same file and line for a default argument.
 
