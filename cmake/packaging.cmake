@@ -12,7 +12,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Vexil asks a short series of questions on the console (tiles or box
 arrays, sizes, counts, gap, names) and writes an include file, a
 declarations file and a scene file in the version-1 scene language
-of the POV-Ray ray tracer.")
+of the POV-Ray ray tracer, or in that of POV-Ray 3.7.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
