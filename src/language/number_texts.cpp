@@ -217,16 +217,4 @@ void appendNumberText(std::string& out, float value)
     out.append(start, static_cast<std::size_t>(end - start));
 }
 
-std::string_view withoutLeadingBlanks(std::string_view line)
-{
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    return line;
-}
-
-void appendLine(std::string& out, std::string_view line)
-{
-    out += line;
-    out += "\r\n";
-}
-
 }  // namespace vexil

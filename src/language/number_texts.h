@@ -72,10 +72,20 @@ Extended valueOfText(std::string_view number);
 void appendNumberText(std::string& out, float value);
 
 // The line without the blanks at its start.
-std::string_view withoutLeadingBlanks(std::string_view line);
+inline std::string_view withoutLeadingBlanks(std::string_view line)
+{
+    std::size_t blanks = 0;
+    while (blanks < line.size() && line[blanks] == ' ') ++blanks;
+    return line.substr(blanks);
+}
 
 // The bytes of a line and its line end.
-void appendLine(std::string& out, std::string_view line);
+inline void appendLine(std::string& out, std::string_view line)
+{
+    out.append(line);
+    out.push_back('\r');
+    out.push_back('\n');
+}
 
 // A literal's text, without counting its bytes again.
 template <std::size_t size>
