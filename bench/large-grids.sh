@@ -9,10 +9,13 @@
 # bytes of the three files, the throughput, the peak resident memory, the time
 # of cat and Vexil's time as a multiple of it. Then it compares the peak
 # resident memory of a 1,000-cell and a 1,000,000-cell box grid: the output
-# streams, so nothing should grow with the grid.
+# streams, so nothing should grow with the grid. Last come paired runs: Vexil
+# and cat one after the other, PAIRS times, with the median and the best of
+# the pairs' ratios, which a busy machine disturbs far less than the means.
 #
 # Settings from the environment:
 #   RUNS       timed runs of each command (default 10)
+#   PAIRS      paired runs of each case (default 21)
 #   BENCH_DIR  a tmpfs directory to work in (default: a new one under /dev/shm)
 #
 # Needs hyperfine and GNU time (scripts/install-deps.sh test installs both).
@@ -90,6 +93,53 @@ run_case() {
   }'
 }
 
+# Runs Vexil and the cat of the same three files alternately, `pairs` times,
+# each timed by bash (wall, user and system seconds, to the millisecond), and
+# prints the medians of both, the median and the best ratio of the pairs, and
+# the median user and system time of Vexil.
+paired_case() {
+  local name=$1 pairs=$2 file
+  file=$(file_name_of "$name")
+  "$vexil" <"$name.answers" >/dev/null
+  mkdir -p source
+  cp "$file.inc" "$file.dec" "$file.pov" source/
+  local TIMEFORMAT='%3R %3U %3S'
+  : >"$name.pairs"
+  for ((pair = 0; pair <= pairs; pair++)); do
+    { time "$vexil" <"$name.answers" >/dev/null 2>&1; } 2>"$name.vexil-time"
+    { time { cat "source/$file.inc" >"$file.inc"; cat "source/$file.dec" >"$file.dec"
+             cat "source/$file.pov" >"$file.pov"; }; } 2>"$name.cat-time"
+    # The first pair warms the caches and is not counted.
+    if [ "$pair" -gt 0 ]; then paste -d' ' "$name.vexil-time" "$name.cat-time" >>"$name.pairs"; fi
+  done
+  rm -f "source/$file.inc" "source/$file.dec" "source/$file.pov"
+  # Columns: Vexil real user sys, cat real user sys.
+  awk -v name="$name" '
+    function median(values, count,   sorted, i, j, t) {
+      for (i = 1; i <= count; i++) sorted[i] = values[i]
+      for (i = 2; i <= count; i++)
+        for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) { t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t }
+      return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
+    }
+    { n++; real[n] = $1; user[n] = $2; sys[n] = $3; cat[n] = $4; ratio[n] = $4 > 0 ? $1 / $4 : 0
+      if (n == 1 || ratio[n] < best) best = ratio[n] }
+    END {
+      printf "%-22s %5d %9.1f %9.1f %7.2f %7.2f %9.1f %9.1f\n", name, n, median(real, n) * 1000,
+        median(cat, n) * 1000, median(ratio, n), best, median(user, n) * 1000, median(sys, n) * 1000
+    }' "$name.pairs"
+}
+
+paired_runs() {
+  local pairs=${PAIRS:-21}
+  echo
+  echo "paired runs: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before; $pairs pairs each"
+  printf "%-22s %5s %9s %9s %7s %7s %9s %9s\n" case pairs "vexil ms" "cat ms" median best "user ms" "sys ms"
+  for name in boxes-100x100x100 textures-200x200x1 tiles-1000x1000; do
+    paired_case "$name" "$pairs"
+  done
+  echo "load average $(cut -d' ' -f1-3 /proc/loadavg) after; times are medians, the ratios those of the pairs"
+}
+
 #               mode kind  w  h  d  radius across down deep gap textures name file
 write_answers boxes-100x100x100   a r 2 2 2 .25 100 100 100 .5 n Box big
 write_answers textures-200x200x1  a r 2 2 2 .25 200 200 1 .5 y Box tex
@@ -114,3 +164,5 @@ awk -v small="$small" -v large="$large" 'BEGIN {
   printf "peak RSS: 1,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
     small / 1024, large / 1024, difference, (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
 }'
+
+paired_runs

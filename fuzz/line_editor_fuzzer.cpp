@@ -1,7 +1,8 @@
 // Random key sequences through the line editor and its display. The first
 // byte picks where the keys come from: key codes taken directly (so every
 // code the editor can be given is tried), or bytes decoded as a terminal's
-// keys or as redirected input. The second byte is the prompt's length.
+// keys or as redirected input (its value modulo 3); its top bit edits the
+// line as in a UTF-8 locale. The second byte is the prompt's length.
 //
 // Checked after every key:
 // - the text never exceeds 255 bytes and the cursor stays within 0..length;
@@ -14,17 +15,24 @@
 // - redrawn on an emulated 80-column terminal, the screen shows the prompt
 //   and the text (control bytes and bytes from 0x7F up as '?') with the
 //   terminal's cursor at the line's cursor.
+// In UTF-8 the checks about bytes hold for ASCII keys, and those about an
+// unchanged text for keys that do not end a character cut short; the cursor
+// always stands between characters, and the screen (a UTF-8 one) shows one
+// column a character: every character the display shows as itself is one
+// the emulator puts in one column.
 // A finished or broken line is followed by a fresh one, as a question asked again.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "console/key_decoder.h"
 #include "console/line_display.h"
 #include "console/line_editor.h"
+#include "console/utf8_text.h"
 #include "support/terminal_screen.h"
 
 using namespace vexil;
@@ -92,15 +100,33 @@ char shown(char byte)
     return code < 32 || code >= 127 ? '?' : byte;
 }
 
+// How many columns the emulator moves its cursor for `character`.
+int emulatorWidth(const std::string& character)
+{
+    static TerminalScreen scratch{1, 8};
+    static std::map<std::string, int> widths;
+    auto known = widths.find(character);
+    if (known != widths.end()) return known->second;
+    vterm_set_utf8(scratch.terminal, 1);
+    feedScreen(scratch, "\r\x1b[K" + character);
+    int width = cursorPlace(scratch).column;
+    widths.emplace(character, width);
+    return width;
+}
+
 struct Session {
     int startColumn;
+    bool utf8;
     TerminalScreen screen{25, width};
     LineDisplay display;
     AnswerLine line;
 
-    explicit Session(int promptLength) : startColumn(promptLength + 1), display{startColumn, width, 0}
+    Session(int promptLength, bool utf8Locale)
+        : startColumn(promptLength + 1), utf8(utf8Locale), display{startColumn, width, 0}
     {
+        if (utf8) vterm_set_utf8(screen.terminal, 1);
         feedScreen(screen, std::string(static_cast<std::size_t>(promptLength), 'P'));
+        line.utf8 = utf8;
     }
 
     void newLine()
@@ -108,14 +134,32 @@ struct Session {
         feedScreen(screen, "\x1b[H\x1b[2J" + std::string(static_cast<std::size_t>(startColumn - 1), 'P'));
         display = LineDisplay{startColumn, width, 0};
         line = AnswerLine{};
+        line.utf8 = utf8;
     }
 
+    std::size_t lengthAt(const std::string& text, std::size_t at) const
+    {
+        return utf8 ? characterLength(text, at) : 1;
+    }
+
+    // screenRow shows every character outside ASCII as '?', as the display
+    // shows its stand-ins.
     void checkScreen()
     {
         std::string expected(static_cast<std::size_t>(startColumn - 1), 'P');
-        for (char byte : line.text) expected += shown(byte);
+        for (std::size_t at = 0; at < line.text.size(); at += lengthAt(line.text, at)) {
+            std::size_t length = lengthAt(line.text, at);
+            if (length == 1) {
+                expected += shown(line.text[at]);
+                continue;
+            }
+            std::string character = line.text.substr(at, length);
+            if (takesOneColumn(character)) check(emulatorWidth(character) == 1);
+            expected += '?';
+        }
+        std::size_t columns = expected.size();
         std::string rows;
-        for (int row = 0; row * width < static_cast<int>(expected.size()); ++row) {
+        for (int row = 0; row * width < static_cast<int>(columns); ++row) {
             std::string text = screenRow(screen, row);
             text.resize(width, ' ');
             rows += text;
@@ -123,7 +167,8 @@ struct Session {
         expected.erase(expected.find_last_not_of(' ') + 1);
         rows.erase(rows.find_last_not_of(' ') + 1);
         check(rows == expected);
-        int offset = startColumn - 1 + static_cast<int>(line.cursor);
+        std::size_t position = utf8 ? characterCount(line.text, line.cursor) : line.cursor;
+        int offset = startColumn - 1 + static_cast<int>(position);
         check(cursorPlace(screen) == (CursorPlace{offset / width, offset % width}));
     }
 
@@ -133,24 +178,27 @@ struct Session {
         EditOutcome outcome = editAnswerLine(line, key);
         check(line.text.size() <= maxAnswerLength);
         check(line.cursor <= line.text.size());
+        if (utf8) check(characterBoundaryFrom(line.text, line.cursor) == line.cursor);
         check((outcome == EditOutcome::finished) == (key == enterKey));
         check((outcome == EditOutcome::userBreak) == (key == 3));
-        if (outcome == EditOutcome::bell && key != '\t') {
+        bool wholeKey = before.unfinishedCharacter.empty() && line.unfinishedCharacter.empty();
+        if (outcome == EditOutcome::bell && key != '\t' && wholeKey) {
             check(line.text == before.text && line.cursor == before.cursor);
             // Right at the end of a full line rings, and leaves insert mode as every cursor key does.
             if (key != keyRight && key != 28) check(line.insertMode == before.insertMode);
         }
-        if (isCursorKey(key)) check(line.text == before.text && !line.insertMode);
-        bool printable = key >= 32 && key < 256 && key != 127;
-        if (printable && outcome == EditOutcome::editing) {
+        if (isCursorKey(key) && wholeKey) check(line.text == before.text && !line.insertMode);
+        bool printable = key >= 32 && key < (utf8 ? 127 : 256) && key != 127;
+        if (printable && wholeKey && outcome == EditOutcome::editing) {
             check(line.cursor == before.cursor + 1);
             check(line.text[line.cursor - 1] == static_cast<char>(key));
-            bool grows = before.insertMode || before.cursor == before.text.size();
-            check(line.text.size() == before.text.size() + (grows ? 1 : 0));
+            std::size_t replaced = before.insertMode || before.cursor == before.text.size()
+                                       ? 0 : lengthAt(before.text, before.cursor);
+            check(line.text.size() == before.text.size() + 1 - replaced);
         }
         if (outcome == EditOutcome::finished || outcome == EditOutcome::userBreak) {
             int column = 1;
-            feedScreen(screen, showFinishedLine(display, line.text, column));
+            feedScreen(screen, showFinishedLine(display, line, column));
             newLine();
             return;
         }
@@ -165,11 +213,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2) return 0;
     int source = data[0] % 3;
+    bool utf8 = (data[0] & 0x80) != 0;
     int promptLength = data[1] % width;
     data += 2;
     size -= 2;
     std::vector<int> keys = source == 0 ? directKeys(data, size) : decodedKeys(data, size, source == 2);
-    Session session(promptLength);
+    Session session(promptLength, utf8);
     for (int key : keys) session.press(key);
     return 0;
 }

@@ -6,33 +6,16 @@
 
 namespace vexil {
 
-namespace {
-
-// One place raises the report, so it carries the same location whichever
-// type Extended is.
-[[noreturn]] void overflowToSingle() { raiseFatal("Overflow"); }
-
-template <class Real>
-float roundToSingle(Real value)
-{
-    float single = static_cast<float>(value);
-    // An infinity that was not one before rounding is an overflow.
-    if (std::isinf(single) && Real(single) != value) overflowToSingle();
-    return single;
-}
-
-}  // namespace
-
-float toSingle(Extended value) { return roundToSingle(value); }
+// Raised here alone, so the report of a value too large for a single has one
+// address whichever type Extended is. The rounding itself is inline in the
+// header, since it runs for every position of a grid; the report's address
+// comes from this line, not from the many places that round.
+void overflowToSingle() { raiseFatal("Overflow"); }
 
 Extended floorExtended(Extended value)
 {
     using std::floor;  // the portable type brings its own, found by its argument
     return floor(value);
 }
-
-#if VEXIL_EXTENDED_IS_LONG_DOUBLE
-float toSingle(PortableExtended value) { return roundToSingle(value); }
-#endif
 
 }  // namespace vexil

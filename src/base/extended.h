@@ -8,6 +8,7 @@
 // integer implementation of the same format, which gives the same bits.
 
 #include <cfloat>
+#include <cmath>
 
 #include "base/portable_extended.h"
 
@@ -21,9 +22,24 @@ using Extended = long double;
 using Extended = PortableExtended;
 #endif
 
+// Ends the run with the report "Overflow"; the one place that raises it, so
+// the report carries the same address whichever type Extended is.
+[[noreturn]] void overflowToSingle();
+
 // Rounds to single precision, to nearest with ties to even. A finite value
-// too large for a single ends the run with the report "Overflow".
-float toSingle(Extended value);
+// too large for a single ends the run with the report "Overflow". Inline,
+// since every position of a grid passes through it: a call would hand the
+// extended value over through memory.
+template <class Real>
+inline float roundToSingle(Real value)
+{
+    float single = static_cast<float>(value);
+    // An infinity that was not one before rounding is an overflow.
+    if (std::isinf(single) && Real(single) != value) overflowToSingle();
+    return single;
+}
+
+inline float toSingle(Extended value) { return roundToSingle(value); }
 
 // The greatest whole number not above the value, in the working precision.
 Extended floorExtended(Extended value);
@@ -31,7 +47,7 @@ Extended floorExtended(Extended value);
 #if VEXIL_EXTENDED_IS_LONG_DOUBLE
 // The integer implementation is kept beside long double, so that it can be
 // measured and checked against the x87 unit on the same machine.
-float toSingle(PortableExtended value);
+inline float toSingle(PortableExtended value) { return roundToSingle(value); }
 #endif
 
 }  // namespace vexil

@@ -9,6 +9,7 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
+#include "console/locale_characters.h"
 #include "console/terminal.h"
 #include "console/terminal_events.h"
 #include "console/typing_view.h"
@@ -78,6 +79,7 @@ Console openProcessConsole()
     const bool plainTerminal = terminalLacksCursorMovement(std::getenv("TERM"));
     console.inputRedirected = !keysFromTerminal || plainTerminal;
     console.outputRedirected = !screenIsTerminal || plainTerminal;
+    console.utf8 = localeUsesUtf8();
     console.keys.descriptor = 0;
     console.channel = consoleChannelOn(1, console.outputRedirected ? "\n" : "\r\n");
     if (!console.outputRedirected) console.channel.width = screenWidth(1);
@@ -163,6 +165,7 @@ void followTerminalSize(Console& console)
 void closeConsole(Console& console)
 {
     OutputChannel& channel = console.channel;
+    if (console.inputRedirected) returnUnreadInput(console.keys);
     flushChannel(channel);
     leaveTypingScreen(console);
     const bool atTerminal = !console.outputRedirected || ::isatty(channel.descriptor);

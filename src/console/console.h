@@ -30,6 +30,7 @@ struct Console {
     bool typedLinesEchoed = false;  //   and echoes it where the channel writes
     bool hasTypingScreen = false;   // the keys' terminal, while the channel writes elsewhere:
     OutputChannel typingScreen;     //   where the prompt and the typed line are drawn
+    bool utf8 = false;              // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
 };
 

@@ -1,11 +1,17 @@
 #include "console/key_decoder.h"
 
+#include "console/utf8_text.h"
+
 namespace vexil {
 
 namespace {
 
 // Terminals send DEL for the Backspace key.
 int keyOfByte(int byte) { return byte == 127 ? backspaceKey : byte; }
+
+// No escape sequence a key sends goes on with a control character: one that
+// comes inside a sequence is the next key, typed before the sequence was over.
+bool isControlByte(int byte) { return (byte >= 0 && byte < 0x20) || byte == 0x7F; }
 
 // xterm "CSI 1 ; m X": m - 1 is a bit set of Shift 1, Alt 2, Ctrl 4.
 constexpr int noModifier = 1;
@@ -79,13 +85,18 @@ int readControlSequence(KeyInput& input)
         }
         if (byte == '[' && length == 0) {  // the Linux console's F1 to F5: "ESC [ [ A" to "E"
             int letter = readByte(input, escapeSequenceWaitMilliseconds);
+            if (isControlByte(letter)) unreadByte(input);
             return letter >= 'A' && letter <= 'E' ? keyF1 + (letter - 'A') : keyOther;
         }
         if (byte >= 0x20 && byte < 0x40) {  // other parameter and intermediate bytes
             unknown = true;
             continue;
         }
-        if (byte > 0x7E || byte < 0x20) return keyOther;
+        if (isControlByte(byte)) {
+            unreadByte(input);
+            return keyOther;
+        }
+        if (byte > 0x7E) return keyOther;
         if (unknown) return keyOther;
         int modifier = count >= 1 && numbers[1] > 0 ? numbers[1] : noModifier;
         if (byte == '~' || byte == '^') return tildeKey(anyDigit ? numbers[0] : 0, modifier, byte == '^');
@@ -100,7 +111,27 @@ int readSingleShift(KeyInput& input)
     int byte = readByte(input, escapeSequenceWaitMilliseconds);
     if (byte == 'd') return keyCtrlLeft;
     if (byte == 'c') return keyCtrlRight;
+    if (isControlByte(byte)) {
+        unreadByte(input);
+        return keyOther;
+    }
     return byte < 0 ? keyOther : cursorKey(byte, noModifier);
+}
+
+// Alt with a character of several UTF-8 bytes sends them all after the ESC;
+// the ones that have come with the first belong to the same key.
+void skipRestOfCharacter(KeyInput& input, int lead)
+{
+    std::string started(1, static_cast<char>(lead));
+    while (started.size() < utf8LengthFromLead(static_cast<unsigned char>(lead))) {
+        int byte = readByte(input, 0);
+        if (byte < 0) return;
+        if (!continuesCharacter(started, static_cast<unsigned char>(byte))) {
+            unreadByte(input);
+            return;
+        }
+        started += static_cast<char>(byte);
+    }
 }
 
 }  // namespace
@@ -111,17 +142,23 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds)
     if (byte != escKey) return byte < 0 ? byte : keyOfByte(byte);
     int next = readByte(input, escapeSequenceWaitMilliseconds);
     if (next == interruptedBySignal) return next;
-    // Esc pressed twice in quick succession does what pressing it once does.
-    if (next == noByte || next == endOfInput || next == escKey) return escKey;
+    if (next == noByte || next == endOfInput) return escKey;
+    // A fast typist's (or a paste's) Esc, then Enter, Ctrl+C, Backspace or
+    // another Esc: the Esc alone, then that key.
+    if (isControlByte(next)) {
+        unreadByte(input);
+        return escKey;
+    }
     if (next == '[') return readControlSequence(input);
     if (next == 'O') return readSingleShift(input);
+    skipRestOfCharacter(input, next);
     return keyOther;  // ESC and a character: an Alt combination
 }
 
-int readRedirectedKey(KeyInput& input)
+int readRedirectedKey(KeyInput& input, int waitMilliseconds)
 {
     for (;;) {
-        int byte = readByte(input, waitForever);
+        int byte = readByte(input, waitMilliseconds);
         if (byte < 0) return byte;
         bool followsCarriageReturn = input.afterCarriageReturn;
         input.afterCarriageReturn = byte == '\r';

@@ -36,7 +36,8 @@ inline constexpr int escKey = 27;
 inline constexpr int escapeSequenceWaitMilliseconds = 100;
 
 // The next key from a terminal, decoding its escape sequences (the xterm and
-// VT100 forms). Waits at most `waitMilliseconds` for the key's first byte:
+// VT100 forms). An ESC followed by a control character is the Esc key, and
+// the control character the next key. Waits at most `waitMilliseconds` for the key's first byte:
 // noByte when none came, endOfInput when the terminal is gone,
 // interruptedBySignal once an ending signal came.
 int readTerminalKey(KeyInput& input, int waitMilliseconds = waitForever);
@@ -44,8 +45,8 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds = waitForever);
 // The next key from redirected input: every byte is the key of that byte.
 // A LF finishes a line like a CR, except right after a CR, where it is
 // skipped, so that files with CR LF and with LF line ends both give one
-// answer a line.
-int readRedirectedKey(KeyInput& input);
+// answer a line. Waits at most `waitMilliseconds`, as readTerminalKey does.
+int readRedirectedKey(KeyInput& input, int waitMilliseconds = waitForever);
 
 // What pollKey returns for a key: the byte of a key with a character, a zero
 // byte and the key's PC scan code for one without.

@@ -52,21 +52,38 @@ int waitForByte(int descriptor, int waitMilliseconds)
     return 0;
 }
 
-int readDescriptorByte(int descriptor, int waitMilliseconds)
+// Waits as readByte does, then takes every byte that has arrived, up to a
+// block. The wait is where an ending signal is seen while input is awaited.
+int readBlock(KeyInput& input, int waitMilliseconds)
 {
     for (;;) {
-        int waited = waitForByte(descriptor, waitMilliseconds);
+        int waited = waitForByte(input.descriptor, waitMilliseconds);
         if (waited == noByte && waitMilliseconds == waitForever) continue;
         if (waited != 0) return waited;
-        unsigned char byte;
+        input.block.resize(inputBlockSize);
         ssize_t got;
-        do got = ::read(descriptor, &byte, 1);
+        do got = ::read(input.descriptor, input.block.data(), input.block.size());
         while (got < 0 && errno == EINTR);
-        if (got < 0 && errno == EAGAIN) continue;  // taken by another reader of the terminal
+        bool takenByAnother = got < 0 && errno == EAGAIN;  // another reader of the terminal was first
+        input.block.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        input.blockPosition = 0;
+        if (takenByAnother) continue;
         // A hung-up terminal reads as an error or as nothing: either way no
         // further key will come.
-        return got == 1 ? byte : endOfInput;
+        return got > 0 ? 0 : endOfInput;
     }
+}
+
+int readDescriptorByte(KeyInput& input, int waitMilliseconds)
+{
+    // Between block reads a signal is seen by its note alone, which costs no
+    // system call.
+    if (endingSignalNoted()) return interruptedBySignal;
+    if (input.blockPosition == input.block.size()) {
+        int read = readBlock(input, waitMilliseconds);
+        if (read != 0) return read;
+    }
+    return static_cast<unsigned char>(input.block[input.blockPosition++]);
 }
 
 // A timed read at the end of a burst is the pause between two bursts: it
@@ -87,8 +104,17 @@ int readScriptedByte(KeyInput& input, int waitMilliseconds)
 
 int readByte(KeyInput& input, int waitMilliseconds)
 {
-    if (input.descriptor >= 0) return readDescriptorByte(input.descriptor, waitMilliseconds);
+    if (input.descriptor >= 0) return readDescriptorByte(input, waitMilliseconds);
     return readScriptedByte(input, waitMilliseconds);
+}
+
+void unreadByte(KeyInput& input)
+{
+    if (input.descriptor >= 0) {
+        if (input.blockPosition > 0) --input.blockPosition;
+    } else if (input.position > 0) {
+        --input.position;
+    }
 }
 
 void discardPendingKeys(KeyInput& input)
@@ -99,7 +125,19 @@ void discardPendingKeys(KeyInput& input)
     }
     // Only a terminal has a queue of key presses; a file or pipe holds the
     // rest of a script, which is not thrown away.
-    if (::isatty(input.descriptor)) ::tcflush(input.descriptor, TCIFLUSH);
+    if (!::isatty(input.descriptor)) return;
+    input.block.clear();
+    input.blockPosition = 0;
+    ::tcflush(input.descriptor, TCIFLUSH);
+}
+
+void returnUnreadInput(KeyInput& input)
+{
+    const std::size_t unread = input.block.size() - input.blockPosition;
+    if (input.descriptor < 0 || unread == 0) return;
+    if (::lseek(input.descriptor, -static_cast<off_t>(unread), SEEK_CUR) < 0) return;
+    input.block.clear();
+    input.blockPosition = 0;
 }
 
 }  // namespace vexil

@@ -2,10 +2,14 @@
 // Where key presses come from: a descriptor (the terminal, or standard input
 // redirected from a file or pipe) or, for tests, a script of key bursts.
 //
-// The bytes of one burst arrive together, as the bytes of one key's escape
-// sequence do; between two bursts a timed read finds nothing, as it does when
-// the typist pauses. So a script can hold a lone Esc ({"\x1b", "a"}) as well
-// as an arrow key ({"\x1b[D"}).
+// A descriptor is read in blocks: one read takes every byte that has arrived
+// (a whole paste, or a block of a file), and the bytes are handed out one by
+// one from the block. The bytes of one read are a burst.
+//
+// The bytes of one scripted burst arrive together, as the bytes of one key's
+// escape sequence do; between two bursts a timed read finds nothing, as it
+// does when the typist pauses. So a script can hold a lone Esc ({"\x1b", "a"})
+// as well as an arrow key ({"\x1b[D"}).
 
 #include <cstddef>
 #include <string>
@@ -18,6 +22,8 @@ struct KeyInput {
     std::vector<std::string> bursts;
     std::size_t burst = 0;             // the burst being read
     std::size_t position = 0;          // the next byte in it
+    std::string block;                 // a descriptor: the bytes of its last read
+    std::size_t blockPosition = 0;     // the next byte in them
     bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
 };
 
@@ -26,6 +32,9 @@ inline constexpr int endOfInput = -2;  // the input has ended (or the terminal i
 inline constexpr int interruptedBySignal = -3;  // an ending signal came (base/ending_signals.h)
 inline constexpr int terminalChanged = -4;  // a resume or a resize was noted (console/terminal_events.h)
 inline constexpr int waitForever = -1;
+
+// A 10 MB line takes 160 reads of this size; a paste fits in one.
+inline constexpr std::size_t inputBlockSize = 64 * 1024;
 
 KeyInput scriptedKeys(std::vector<std::string> bursts);
 
@@ -36,7 +45,16 @@ KeyInput scriptedKeys(std::vector<std::string> bursts);
 // (inside a key's escape sequence) holds the events back for the next one.
 int readByte(KeyInput& input, int waitMilliseconds);
 
+// Puts back the byte that the last readByte returned, so that the next
+// readByte returns it again: a byte that turned out to start the next key.
+void unreadByte(KeyInput& input);
+
 // Drops the key presses that have arrived but were not read yet.
 void discardPendingKeys(KeyInput& input);
+
+// Moves a file read ahead in blocks back to just after the last byte taken,
+// so that whoever reads the same descriptor next ({ vexil; cat; } < answers)
+// goes on from there. A pipe or a terminal cannot go back; they stay as they are.
+void returnUnreadInput(KeyInput& input);
 
 }  // namespace vexil

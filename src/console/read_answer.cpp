@@ -25,8 +25,63 @@ void refuse(OutputChannel& screen, Refusal refusal)
     endLine(screen);
 }
 
+int nextKey(Console& console, int waitMilliseconds)
+{
+    return console.inputRedirected ? readRedirectedKey(console.keys, waitMilliseconds)
+                                   : readTerminalKey(console.keys, waitMilliseconds);
+}
+
+enum class BurstEnd {
+    typing,           // every key that had arrived is applied; more are awaited
+    enter,            // Enter finished the line
+    endOfInput,       // the input ended after the typed text
+    terminalChanged,  // a resume or a resize came before any key
+};
+
+struct Burst {
+    BurstEnd end = BurstEnd::typing;
+    bool bell = false;  // a key was refused
+};
+
+// Applies the keys of one burst: the first waited for, then every one that
+// has already arrived (a paste, the rest of a file's block).
+Burst applyBurst(Console& console, TypingView& view, AnswerLine& line)
+{
+    Burst burst;
+    for (int key = nextKey(console, waitForever); key != noByte; key = nextKey(console, 0)) {
+        // Only the wait for a burst's first key ends on a terminal event.
+        if (key == terminalChanged) return Burst{BurstEnd::terminalChanged, false};
+        if (key == interruptedBySignal) {
+            // Like the break: the report follows the typed text.
+            finishTyping(console, view, line);
+            raiseEndingSignal();
+        }
+        if (key == endOfInput) {
+            takeUnfinishedCharacter(line);
+            if (line.text.empty()) raiseFatal("Input past end of file");
+            burst.end = BurstEnd::endOfInput;
+            return burst;
+        }
+        EditOutcome outcome = editAnswerLine(line, key);
+        if (outcome == EditOutcome::finished) {
+            burst.end = BurstEnd::enter;
+            return burst;
+        }
+        if (outcome == EditOutcome::userBreak) {
+            discardPendingKeys(console.keys);
+            finishTyping(console, view, line);
+            raiseFatal(breakMessage);
+        }
+        if (outcome == EditOutcome::bell) burst.bell = true;
+    }
+    return burst;
+}
+
 }  // namespace
 
+// The line is shown once a burst and the bell rung at most once, so that a
+// long paste neither floods the terminal nor holds a Ctrl+C back behind its
+// redraws.
 std::string readAnswerLine(Console& console, Prompt prompt)
 {
     RawModeScope rawMode(readsTerminal(console));
@@ -36,39 +91,21 @@ std::string readAnswerLine(Console& console, Prompt prompt)
     flushChannel(screen);
     TypingView view = startTyping(console, prompt);
     AnswerLine line;
-    bool finishedByEnter = false;
+    line.utf8 = console.utf8;
+    Burst burst;
     for (;;) {
-        int key = console.inputRedirected ? readRedirectedKey(console.keys)
-                                          : readTerminalKey(console.keys);
-        if (key == terminalChanged) {
+        burst = applyBurst(console, view, line);
+        if (burst.end == BurstEnd::enter || burst.end == BurstEnd::endOfInput) break;
+        if (burst.end == BurstEnd::terminalChanged) {
             redrawAfterTerminalChange(console, view, line);
             continue;
         }
-        if (key == interruptedBySignal) {
-            // Like the break: the report follows the typed text.
-            finishTyping(console, view, line.text);
-            raiseEndingSignal();
-        }
-        if (key == endOfInput) {
-            if (line.text.empty()) raiseFatal("Input past end of file");
-            break;
-        }
-        EditOutcome outcome = editAnswerLine(line, key);
-        if (outcome == EditOutcome::finished) {
-            finishedByEnter = true;
-            break;
-        }
-        if (outcome == EditOutcome::userBreak) {
-            discardPendingKeys(console.keys);
-            finishTyping(console, view, line.text);
-            raiseFatal(breakMessage);
-        }
-        if (outcome == EditOutcome::bell) ringBell(console);
+        if (burst.bell) ringBell(console);
         showTyping(view, line);
     }
-    finishTyping(console, view, line.text);
+    finishTyping(console, view, line);
     // A terminal in its own line mode has echoed the Enter that finished the line.
-    if (console.typedLinesEchoed && finishedByEnter)
+    if (console.typedLinesEchoed && burst.end == BurstEnd::enter)
         screen.column = 1;
     else
         endLine(screen);

@@ -4,6 +4,7 @@
 
 #include "console/milliseconds.h"
 #include "console/terminal_events.h"
+#include "console/utf8_text.h"
 
 namespace vexil {
 
@@ -11,12 +12,15 @@ namespace {
 
 // Without a terminal to redraw on, the text is shown once, as the console
 // channel writes characters: past the last column at column 1 of the next line.
-void echoText(OutputChannel& screen, std::string_view text)
+void echoText(OutputChannel& screen, const AnswerLine& line)
 {
-    for (char byte : text) {
+    std::string_view text = line.text;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = line.utf8 ? characterLength(text, at) : 1;
         if (screen.column > screen.width) endLine(screen);
-        screen.bytes += byte;
+        screen.bytes += text.substr(at, length);
         ++screen.column;
+        at += length;
     }
 }
 
@@ -111,12 +115,12 @@ void leaveTypingScreen(Console& console)
     flushChannel(screen);
 }
 
-void finishTyping(Console& console, TypingView& view, std::string_view text)
+void finishTyping(Console& console, TypingView& view, const AnswerLine& line)
 {
     OutputChannel& channel = console.channel;
     if (view.screen == &channel) {
         int column = 1;
-        channel.bytes += showFinishedLine(view.display, text, column);
+        channel.bytes += showFinishedLine(view.display, line, column);
         channel.column = column;
     } else {
         if (view.aside) {
@@ -126,7 +130,7 @@ void finishTyping(Console& console, TypingView& view, std::string_view text)
             view.screen->column = view.display.startColumn;
             flushChannel(*view.screen);
         }
-        if (!console.typedLinesEchoed) echoText(channel, text);
+        if (!console.typedLinesEchoed) echoText(channel, line);
     }
     flushChannel(channel);
 }

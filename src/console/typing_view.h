@@ -51,8 +51,8 @@ void showTyping(TypingView& view, const AnswerLine& line);
 // from the row the cursor is on, since the shell may have written below.
 void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerLine& line);
 
-// Shows the finished text with the console channel's cursor right after it.
-void finishTyping(Console& console, TypingView& view, std::string_view text);
+// Shows the finished text of `line` with the console channel's cursor right after it.
+void finishTyping(Console& console, TypingView& view, const AnswerLine& line);
 
 // As the program exits: the keys' terminal, left after the last prompt, gets
 // its row ended or emptied, so that the shell's prompt starts a row.

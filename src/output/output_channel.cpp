@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 #include "base/ending_signals.h"
@@ -108,6 +109,14 @@ void writeNumber(OutputChannel& channel, float value)
         *end++ = ' ';
         recent.bits = bits;
         recent.length = static_cast<std::uint8_t>(end - recent.text);
+    }
+    // The whole slot is copied into a file's buffer: a copy of fixed size is
+    // two moves, one of a length known only here is a call. The bytes beyond
+    // the item are overwritten by the next one, or never written out.
+    if (channel.target == ChannelTarget::file && sizeof recent.text < fileBufferSize - channel.buffered) {
+        std::memcpy(channel.buffer.data() + channel.buffered, recent.text, sizeof recent.text);
+        channel.buffered += recent.length;
+        return;
     }
     writeString(channel, std::string_view(recent.text, recent.length));
 }

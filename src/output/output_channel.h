@@ -28,8 +28,10 @@ enum class ChannelTarget { memory, file, console };
 // The text of a number item written lately, kept by the bits of its value.
 struct RecentNumber {
     std::uint32_t bits = 0;
-    std::uint8_t length = 0;                  // 0: nothing kept here yet
-    char text[maxNumberTextLength + 1] = {};  // the item, trailing blank included
+    std::uint8_t length = 0;  // 0: nothing kept here yet
+    // The item, trailing blank included, in the first `length` bytes; one
+    // byte to spare, so that the whole of it is copied in two 8-byte moves.
+    char text[maxNumberTextLength + 2] = {};
 };
 // 4096 slots: the two thousand positions of a 1000 by 1000 tile grid mostly
 // find a slot of their own.

@@ -9,7 +9,11 @@ namespace vexil {
 TimeOfDay localTimeOfDay()
 {
     timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    // The coarse clock is the time at the system's last tick, at most a tick
+    // (a few milliseconds) behind. The random textures read the clock six
+    // times each and take only its hundredths; a coarse reading costs a
+    // fraction of a precise one.
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
     // Turning a second into the local time costs far more than reading the
     // clock, and the random textures read it six times each, thousands of
     // times a second: the local time of the last second read is kept.

@@ -10,9 +10,14 @@ namespace vexil {
 namespace {
 
 // Every reseed takes a fresh reading, widened exactly to a double.
-void reseedFromClock(RandomSource& random, const Clock& clock)
+void reseedFromClock(TextureStep& step, const Clock& clock)
 {
-    reseed(random, static_cast<double>(clockSeconds(clock())));
+    const TimeOfDay reading = clock();
+    if (!(reading == step.lastReading)) {
+        step.lastReading = reading;
+        step.lastReadingSeconds = clockSeconds(reading);
+    }
+    reseed(step.random, static_cast<double>(step.lastReadingSeconds));
 }
 
 // A pick of 1 to 8 gives the fixed text, 9 to 11 the drawn amount; a pick
@@ -49,7 +54,7 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     RandomSource& random = step.random;
     TextureDraw draw;
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.reflectionPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
     draw.reflectionAmount = nextRandom(random);
     chooseText(step.reflectionText, draw.reflectionPick, draw.reflectionAmount, "reflection 0.0",
@@ -59,29 +64,29 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     chooseText(step.alphaText, draw.alphaPick, draw.alphaAmount, "alpha 0.0", "alpha ", declarations);
     ++step.textureNumber;
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.patternPick = toSingle(floorOf(Extended(nextRandom(random)) * 16) + 1);
     draw.ambient = nextRandom(random);
     draw.diffuse = toSingle((Extended(1) - Extended(draw.ambient)) + Extended(diffuseOffset));
     draw.phong = nextRandom(random);
     draw.phongSize = toSingle(floorOf(Extended(nextRandom(random)) * 100) + 5);
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.plainRed = nextRandom(random);
     draw.plainBlue = nextRandom(random);
     draw.plainGreen = nextRandom(random);
     draw.refraction = nextRandom(random);
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.turbulence = nextRandom(random);
     draw.firstRed = nextRandom(random);
     draw.secondRed = nextRandom(random);
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.firstGreen = nextRandom(random);
     draw.secondGreen = nextRandom(random);
 
-    reseedFromClock(random, clock);
+    reseedFromClock(step, clock);
     draw.firstBlue = nextRandom(random);
     draw.secondBlue = nextRandom(random);
 

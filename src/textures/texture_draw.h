@@ -34,6 +34,10 @@ struct TextureStep {
     std::int64_t textureNumber = 0;  // the number of the texture last drawn
     std::string reflectionText;      // kept from the texture before when a pick falls in a gap
     std::string alphaText;
+    // The clock's last reading and its seconds: one reading holds for a tick
+    // of the clock, many reseeds, and its seconds cost a division.
+    TimeOfDay lastReading{-1, 0, 0, 0};
+    float lastReadingSeconds = 0;
 };
 
 // Added to 1 - ambient to give the diffuse value.

@@ -41,17 +41,28 @@ const DecodeCase decodeCases[] = {
     {{"\x1b[1;2A", "\x1b[1;3D", "\x1b[1;5H", "\x1b[3;5~"}, {keyOther, keyOther, keyOther, keyOther}},
     {{"\x1b[<0;12;5M", "x"}, {keyOther, 'x'}},
     {{"\x1b[99~"}, {keyOther}},
-    // Alt+x: ESC and a character together.
+    // Alt+x: ESC and a character together, the character's UTF-8 bytes all
+    // taken; a byte that cannot continue the character is a key of its own.
     {{"\x1bx"}, {keyOther}},
+    {{"\x1b\xc3\xa9x"}, {keyOther, 'x'}},
+    {{"\x1b\xe2\x82\xacx"}, {keyOther, 'x'}},
+    {{"\x1b\xc3x"}, {keyOther, 'x'}},
     // Several keys in one read.
     {{"\x1b[D\x1b[Dab"}, {keyLeft, keyLeft, 'a', 'b'}},
     // A lone ESC is the Esc key once no sequence follows in time.
     {{"\x1b", "a"}, {escKey, 'a'}},
     {{"\x1b"}, {escKey}},
-    {{"\x1b\x1b", "a"}, {escKey, 'a'}},
-    // A sequence cut short by a pause is a key without a function.
+    // No sequence goes on with a control character: an Esc followed at once
+    // by one (a fast typist, a paste) is Esc, then that key.
+    {{"\x1b\r", "\x1b\x03"}, {escKey, enterKey, escKey, 3}},
+    {{"\x1b\n", "\x1b\x7f", "\x1b\x08"}, {escKey, '\n', escKey, backspaceKey, escKey, backspaceKey}},
+    {{"\x1b\x1b", "a"}, {escKey, escKey, 'a'}},
+    {{"\x1b\x1b[D"}, {escKey, keyLeft}},
+    // A sequence cut short by a pause is a key without a function, and so is
+    // one cut short by a control character, which is a key of its own.
     {{"\x1b[", "A"}, {keyOther, 'A'}},
     {{"\x1b[1;", "5D"}, {keyOther, '5', 'D'}},
+    {{"\x1b[1\r", "\x1bO\x03", "\x1b[[\x7f"}, {keyOther, enterKey, keyOther, 3, keyOther, backspaceKey}},
     // Single bytes: DEL is Backspace; control characters are themselves.
     {{"\x7f", "\x08", "\r", "\x03", "\x1d", "\x1c"}, {backspaceKey, backspaceKey, enterKey, 3, 29, 28}},
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/key_decoder.h"
@@ -23,7 +24,33 @@ struct EditCase {
 
 AnswerLine at(std::string text, std::size_t cursor, bool insertMode = false)
 {
-    return AnswerLine{std::move(text), cursor, insertMode};
+    AnswerLine line;
+    line.text = std::move(text);
+    line.cursor = cursor;
+    line.insertMode = insertMode;
+    return line;
+}
+
+// A line of a UTF-8 locale, edited by whole characters.
+AnswerLine utf8At(std::string text, std::size_t cursor, bool insertMode = false)
+{
+    AnswerLine line = at(std::move(text), cursor, insertMode);
+    line.utf8 = true;
+    return line;
+}
+
+// The keys of a character's bytes, one key each, as a terminal sends them.
+std::vector<int> bytesOf(std::string_view text)
+{
+    std::vector<int> keys;
+    for (char byte : text) keys.push_back(static_cast<unsigned char>(byte));
+    return keys;
+}
+
+std::vector<int> operator+(std::vector<int> keys, const std::vector<int>& more)
+{
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
 }
 
 const std::string full(255, 'a');
@@ -110,18 +137,94 @@ const EditCase editCases[] = {
      at("Hello!", 6)},
 };
 
+void expectEdits(const EditCase& c)
+{
+    SCOPED_TRACE(c.what);
+    AnswerLine line = c.start;
+    EditOutcome outcome = EditOutcome::editing;
+    for (int key : c.keys) outcome = editAnswerLine(line, key);
+    EXPECT_EQ(line.text, c.expected.text);
+    EXPECT_EQ(line.cursor, c.expected.cursor);
+    EXPECT_EQ(line.insertMode, c.expected.insertMode);
+    EXPECT_EQ(line.unfinishedCharacter, "");
+    EXPECT_EQ(outcome, c.lastOutcome);
+}
+
 TEST(LineEditor, EveryKeyChangesTextCursorAndInsertModeAsItShould)
 {
-    for (const EditCase& c : editCases) {
-        SCOPED_TRACE(c.what);
-        AnswerLine line = c.start;
-        EditOutcome outcome = EditOutcome::editing;
-        for (int key : c.keys) outcome = editAnswerLine(line, key);
-        EXPECT_EQ(line.text, c.expected.text);
-        EXPECT_EQ(line.cursor, c.expected.cursor);
-        EXPECT_EQ(line.insertMode, c.expected.insertMode);
-        EXPECT_EQ(outcome, c.lastOutcome);
-    }
+    for (const EditCase& c : editCases) expectEdits(c);
+}
+
+const std::string omega = "\xce\xa9";       // Ω, two bytes
+const std::string euro = "\xe2\x82\xac";   // €, three bytes
+const std::string clef = "\xf0\x9d\x84\x9e";  // 𝄞, four bytes
+const std::vector<int> fiveLefts = {keyLeft, keyLeft, keyLeft, keyLeft, keyLeft};
+
+// In a UTF-8 locale the keys act on characters, whatever their length; the
+// 255 limit still counts bytes. Bytes that form no character are
+// characters of their own.
+const EditCase utf8Cases[] = {
+    {"typed characters are taken once whole", utf8At("", 0), bytesOf(omega + "m" + euro + clef),
+     utf8At(omega + "m" + euro + clef, 10)},
+    {"Left goes back over a whole character", utf8At("", 0), bytesOf(omega + "mega") + fiveLefts + bytesOf("X"),
+     utf8At("Xmega", 1)},
+    {"Right goes over a whole character", utf8At(euro + "a", 0), {keyRight}, utf8At(euro + "a", 3)},
+    {"overwriting a short character with a longer one", utf8At("abc", 1), bytesOf(euro), utf8At("a" + euro + "c", 4)},
+    {"overwriting a long character with a short one", utf8At("a" + clef + "c", 1), {'b'}, utf8At("abc", 2)},
+    {"inserting before a character", utf8At(omega, 0, true), bytesOf(euro), utf8At(euro + omega, 3, true)},
+    {"Backspace removes the character before the cursor", utf8At("a" + euro, 4), {backspaceKey}, utf8At("a", 1)},
+    {"Backspace at 0 removes the character at the cursor", utf8At(clef + "b", 0), {backspaceKey}, utf8At("b", 0)},
+    {"Del removes the character at the cursor", utf8At("a" + omega + "b", 1), {keyDelete}, utf8At("ab", 1)},
+    {"word moves step over characters that separate words", utf8At("ab" + omega + euro + "cd", 9),
+     {keyCtrlLeft, keyCtrlLeft}, utf8At("ab" + omega + euro + "cd", 0)},
+    {"Ctrl+Right lands on the next word", utf8At("ab" + omega + euro + "cd", 0), {keyCtrlRight},
+     utf8At("ab" + omega + euro + "cd", 7)},
+    {"Tab counts characters, not bytes", utf8At(omega + omega, 4), {'\t'}, utf8At(omega + omega + "      ", 10)},
+    {"a character that would pass 255 bytes is refused whole", utf8At(std::string(253, 'a'), 253), bytesOf(euro),
+     utf8At(std::string(253, 'a'), 253), EditOutcome::bell},
+    {"a character that fits exactly is taken", utf8At(std::string(252, 'a'), 252), bytesOf(euro),
+     utf8At(std::string(252, 'a') + euro, 255)},
+    {"overwriting that would grow a full line is refused", utf8At(std::string(255, 'a'), 0), bytesOf(omega),
+     utf8At(std::string(255, 'a'), 0), EditOutcome::bell},
+    // Bytes that form no character.
+    {"a character cut short by another key keeps its bytes", utf8At("", 0), bytesOf("\xe2\x82" "a"),
+     utf8At("\xe2\x82" "a", 3)},
+    {"a lone last byte is a character", utf8At("a", 1), bytesOf("\xa9") + std::vector<int>{keyLeft},
+     utf8At("a\xa9", 1)},
+    {"an overlong form is two characters", utf8At("", 0), bytesOf("\xc0\x80") + std::vector<int>{keyLeft},
+     utf8At("\xc0\x80", 1)},
+    {"a surrogate's bytes are characters of their own", utf8At("", 0),
+     bytesOf("\xed\xa0\x80") + std::vector<int>{backspaceKey}, utf8At("\xed\xa0", 2)},
+    {"a cut-short character before Enter is part of the answer", utf8At("ab", 2),
+     bytesOf("\xce") + std::vector<int>{enterKey}, utf8At("ab\xce", 3), EditOutcome::finished},
+    {"a cut-short character before a full line's end is refused byte by byte", utf8At(std::string(254, 'a'), 254),
+     bytesOf("\xe2\x82") + std::vector<int>{keyHome}, utf8At(std::string(254, 'a') + "\xe2", 0), EditOutcome::bell},
+    {"the cursor stays between characters when bytes join into one", utf8At("\xce" "x\xa9", 2), {backspaceKey},
+     utf8At(omega, 2)},
+};
+
+TEST(LineEditor, Utf8KeysActOnWholeCharacters)
+{
+    for (const EditCase& c : utf8Cases) expectEdits(c);
+}
+
+// Elsewhere a character's bytes are separate characters: the same keys
+// split the Omega, as a byte-for-byte editor does.
+TEST(LineEditor, OtherLocalesEditByteForByte)
+{
+    expectEdits({"Left goes back one byte", at("", 0), bytesOf(omega + "mega") + fiveLefts + bytesOf("X"),
+                 at("\xceXmega", 2)});
+}
+
+TEST(LineEditor, EndOfInputTakesACharacterCutShort)
+{
+    AnswerLine line = utf8At("ab", 2);
+    for (int key : bytesOf("\xe2\x82")) EXPECT_EQ(editAnswerLine(line, key), EditOutcome::editing);
+    EXPECT_EQ(line.text, "ab");
+    EXPECT_EQ(takeUnfinishedCharacter(line), EditOutcome::editing);
+    EXPECT_EQ(line.text, "ab\xe2\x82");
+    EXPECT_EQ(line.cursor, 4u);
+    EXPECT_EQ(line.unfinishedCharacter, "");
 }
 
 }  // namespace

@@ -113,6 +113,68 @@ TEST(ReadAnswer, TerminalRingsTheBellForAKeyWithoutFunction)
     EXPECT_EQ(screen.bells, 2);
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+const std::string objectPrompt = "Object Name:                             ";
+
+// A paste arrives as one burst: every key of it is applied before the line
+// is redrawn once, and the 45 refused bytes ring the bell once.
+TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
+{
+    std::string paste;
+    for (int i = 0; i < 300; ++i) paste += static_cast<char>('a' + i % 26);
+    Console console = scriptedConsole({"xy", paste, "\r"}, false, false);
+    EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "xy" + paste.substr(0, 253));
+    const std::string& shown = console.channel.bytes;
+    EXPECT_EQ(occurrences(shown, "\a"), 1u);
+    EXPECT_EQ(occurrences(shown, "\x1b[J"), 3u) << "one redraw a burst, then the finished line";
+    TerminalScreen screen;
+    feedScreen(screen, shown);
+    EXPECT_EQ(screenRow(screen, 0), objectPrompt + "xy" + paste.substr(0, 37));
+    EXPECT_EQ(screenRow(screen, 3), paste.substr(197, 56));
+}
+
+// A Ctrl+C inside a burst ends the line there: the keys after it are
+// dropped, and nothing but the finished text is drawn before the break.
+TEST(ReadAnswer, CtrlCInsideABurstBreaksAtOnce)
+{
+    Console console = scriptedConsole({std::string(300, 'p') + "\x03" + "after", "k"}, false, false);
+    try {
+        readAnswer(console, objectPrompt, false, AnswerKind::textAnswer);
+        FAIL() << "no break";
+    } catch (const FatalError& failure) {
+        EXPECT_EQ(failure.message, "*Break*");
+    }
+    EXPECT_EQ(occurrences(console.channel.bytes, "\x1b[J"), 1u);
+    EXPECT_EQ(occurrences(console.channel.bytes, "\a"), 0u);
+    EXPECT_EQ(console.channel.column, 57) << "after 42 + 255 characters on 80 columns";
+    EXPECT_EQ(pollKey(console, waitForever), "k") << "the rest of the burst is dropped, the next burst kept";
+}
+
+// In a UTF-8 locale the transcript counts characters for its 80 columns, so
+// no character is split by a line end.
+TEST(ReadAnswer, Utf8TranscriptWrapsBetweenCharacters)
+{
+    std::string name;
+    for (int i = 0; i < 50; ++i) name += "\xc3\xa9";  // é
+    Console console = redirected(name + "\n");
+    console.utf8 = true;
+    EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, name);
+    EXPECT_EQ(console.channel.bytes, objectPrompt + name.substr(0, 78) + "\n" + name.substr(78) + "\n");
+}
+
+TEST(ReadAnswer, Utf8LastLineKeepsACharacterCutShort)
+{
+    Console console = redirected("ab\xe2\x82");
+    console.utf8 = true;
+    EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "ab\xe2\x82");
+}
+
 }  // namespace
 
 }  // namespace vexil

@@ -49,7 +49,9 @@ TEST(TypingView, RedrawAfterAResizeShowsPromptAndLineOnceAtTheNewWidth)
     for (const ResizeCase& c : resizeCases) {
         SCOPED_TRACE(c.name);
         TerminalScreen screen(25, c.fromWidth);
-        AnswerLine line{c.text, c.cursor, false};
+        AnswerLine line;
+        line.text = c.text;
+        line.cursor = c.cursor;
         LineDisplay display;
         feedScreen(screen, redrawPromptAndLine(display, c.prompt, line, c.fromWidth, 0));
         resizeScreen(screen, 25, c.toWidth);

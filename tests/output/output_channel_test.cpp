@@ -137,6 +137,36 @@ TEST_F(FileChannelFixture, WritesInFewLargeChunks)
     EXPECT_EQ(readFile(path), expected);
 }
 
+// A number item goes into a file's buffer as a copy of its whole kept text;
+// near the end of the buffer it must still be written once, whole, and be
+// followed directly by the next item. Each round puts the items 0 to 20
+// bytes before the end of a buffer.
+TEST_F(FileChannelFixture, NumberItemsAtEveryPlaceBeforeTheBufferEnd)
+{
+    ASSERT_GE(channel.descriptor, 0);
+    struct Item {
+        float value;
+        const char* text;
+    };
+    const Item items[] = {{12345678.0f, " 1.234568E+07 "}, {0.5f, " .5 "}, {-123.456f, "-123.456 "}};
+    std::string expected;
+    for (std::size_t before = 0; before <= 20; ++before) {
+        const std::size_t target = fileBufferSize - before;
+        const std::size_t fill = (target + fileBufferSize - channel.buffered) % fileBufferSize;
+        const std::string filler(fill, 'f');
+        writeString(channel, filler);
+        expected += filler;
+        for (const Item& item : items) {
+            writeNumber(channel, item.value);
+            expected += item.text;
+        }
+        writeString(channel, "|");
+        expected += "|";
+    }
+    flushChannel(channel);
+    EXPECT_EQ(readFile(path), expected);
+}
+
 // The console channel's bytes stay in `bytes` when it has no descriptor, so
 // the column rules can be seen directly: `prefix` characters, then one item.
 OutputChannel consoleAfter(int prefix)

@@ -183,6 +183,9 @@ CaseResult runCase(const std::string& input)
     setup.limit = std::chrono::seconds(20);
     setup.environment = fakeTimeEnvironment("2020-01-01 12:00:00");
     setup.environment.push_back("TZ=UTC");
+    // LC_ALL=C: the run in memory edits the random bytes one by one, as the
+    // program does outside a UTF-8 locale.
+    setup.environment.push_back("LC_ALL=C");
     ProgramRun run = runProgram(setup);
     FileList files = filesIn(directory);
     fs::remove_all(directory);

@@ -35,8 +35,21 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& added)
     return entries;
 }
 
+// The read system calls of a process that has ended but is not reaped yet,
+// from the kernel's accounting of its input and output; -1 without one.
+long readCallsOf(pid_t child)
+{
+    siginfo_t ended{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    std::ifstream io("/proc/" + std::to_string(child) + "/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("syscr: ", 0) == 0) return std::stol(line.substr(7));
+    return -1;
+}
+
 // Waits for the child within `limit`, killing it when the limit passes.
-int waitBounded(pid_t child, std::chrono::milliseconds limit, bool& timedOut)
+int waitBounded(pid_t child, std::chrono::milliseconds limit, bool& timedOut, long& readCalls)
 {
     int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     if (handle >= 0) {
@@ -50,6 +63,7 @@ int waitBounded(pid_t child, std::chrono::milliseconds limit, bool& timedOut)
             ::kill(child, SIGKILL);
         }
     }
+    readCalls = readCallsOf(child);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
@@ -124,7 +138,7 @@ ProgramRun runProgram(const RunSetup& setup)
     if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
 
     ProgramRun run;
-    int status = waitBounded(child, setup.limit, run.timedOut);
+    int status = waitBounded(child, setup.limit, run.timedOut, run.readCalls);
     if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     if (setup.outputFile.empty()) run.output = readFile(outputPath);

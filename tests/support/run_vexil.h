@@ -42,6 +42,7 @@ struct ProgramRun {
     int signal = 0;       // the signal that ended it, if one did
     std::string output;   // standard output, and standard error unless it was kept apart
     std::string error;    // standard error when `errorApart`
+    long readCalls = -1;  // the read system calls it made ("syscr" of /proc/<pid>/io); -1 where not known
     std::filesystem::path directory;
 };
 
