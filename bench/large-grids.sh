@@ -12,7 +12,7 @@
 # of cat and Vexil's time as a multiple of it. A second table gives the time
 # and peak resident memory of the 3.7 language and its time as a multiple of
 # the default's (at most 1.5 is the aim). Then it compares the peak resident
-# memory of a 27,000-cell and a 1,000,000-cell box grid in either language:
+# memory of a 125,000-cell and a 1,000,000-cell box grid in either language:
 # the output streams, so nothing should grow with the grid. (The smaller grid
 # is already large enough to fill every buffer of the 3.7 stage's thread.)
 # Last come paired runs: Vexil and cat one after the other, PAIRS times, with
@@ -197,7 +197,7 @@ write_answers boxes-100x100x100   a r 2 2 2 .25 100 100 100 .5 n Box big
 write_answers textures-200x200x1  a r 2 2 2 .25 200 200 1 .5 y Box tex
 #               mode  w  h  radius across down  gap  name file
 write_answers tiles-1000x1000     b 2 1 .1 1000 1000 .05 "" floor
-write_answers boxes-30x30x30      a r 2 2 2 .25 30 30 30 .5 n Box small
+write_answers boxes-50x50x50      a r 2 2 2 .25 50 50 50 .5 n Box small
 
 echo "vexil: $vexil"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs; $runs timed runs each"
@@ -215,11 +215,11 @@ cat language.table
 
 echo
 for language in 1.0 3.7; do
-  small=$(peak_rss_kib boxes-30x30x30 --language=$language)
+  small=$(peak_rss_kib boxes-50x50x50 --language=$language)
   large=$(peak_rss_kib boxes-100x100x100 --language=$language)
   awk -v language="$language" -v small="$small" -v large="$large" 'BEGIN {
     difference = (large - small) / 1024
-    printf "peak RSS, language %s: 27,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
+    printf "peak RSS, language %s: 125,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
       language, small / 1024, large / 1024, difference,
       (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
   }'

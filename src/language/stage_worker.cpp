@@ -20,6 +20,10 @@ void runWorker(StageWorker& worker)
         lock.unlock();
         try {
             slot.output.clear();
+            // Room for what a buffer becomes, once: the current form of a line
+            // is at most a little longer, and a string that doubled would
+            // make the memory depend on how the buffers happened to fall.
+            slot.output.reserve(slot.input.size() + slot.input.size() / 2);
             worker.translate(slot.input, slot.output);
         } catch (...) {
             lock.lock();
