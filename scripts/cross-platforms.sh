@@ -10,9 +10,10 @@
 #   scripts/cross-platforms.sh [VEXIL]          both
 #
 # Every example answer file and every answer set of the table below is run by
-# all three programs, each in a directory of its own under a stopped clock,
-# and everything they write must be the same: the three files, the console
-# output and the exit status. The clock library is preloaded into qemu, whose
+# all three programs, in the default scene language and in the 3.7 language,
+# each in a directory of its own under a stopped clock, and everything they
+# write must be the same: the three files, the console output and the exit
+# status. The clock library is preloaded into qemu, whose
 # clock the program reads, so the random textures are drawn from the same time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -142,28 +143,39 @@ compare() {
   done
   entries+=("${cases[@]}")
 
-  local started=$SECONDS failures=0 entry
+  # Each answer set in the default language and in the 3.7 language, whose
+  # stage rewrites the numbers of the files.
+  local languages=(1.0 3.7)
+  local started=$SECONDS failures=0 runs=0 entry language
   for entry in "${entries[@]}"; do
     local name clock zone given
     IFS='|' read -r name clock zone given <<<"$entry"
     local answers=$work/$name.answers
     if [[ $given == @* ]]; then cp "${given#@}" "$answers"; else printf '%b\n' "$given" >"$answers"; fi
 
-    run_one "$work/$name/x86_64" "$answers" "$clock" "$zone" "$native"
-    for platform in "${platforms[@]}"; do
-      # The guest must not be given the host's clock library to load.
-      run_one "$work/$name/$platform" "$answers" "$clock" "$zone" \
-        "qemu-$platform" -L "/usr/$platform-linux-gnu" -U LD_PRELOAD "$root/build/cross-$platform/vexil"
-      local found
-      found=$(difference "$work/$name/x86_64" "$work/$name/$platform")
-      if [ -n "$found" ]; then
-        failures=$((failures + 1))
-        echo "cross-platforms: $name differs on $platform: $found"
-      fi
+    for language in "${languages[@]}"; do
+      local arguments=()
+      [ "$language" = 1.0 ] || arguments=("--language=$language")
+      local run=$work/$name/$language
+      run_one "$run/x86_64" "$answers" "$clock" "$zone" "$native" "${arguments[@]}"
+      for platform in "${platforms[@]}"; do
+        # The guest must not be given the host's clock library to load.
+        run_one "$run/$platform" "$answers" "$clock" "$zone" \
+          "qemu-$platform" -L "/usr/$platform-linux-gnu" -U LD_PRELOAD "$root/build/cross-$platform/vexil" \
+          "${arguments[@]}"
+        runs=$((runs + 1))
+        local found
+        found=$(difference "$run/x86_64" "$run/$platform")
+        if [ -n "$found" ]; then
+          failures=$((failures + 1))
+          echo "cross-platforms: $name in language $language differs on $platform: $found"
+        fi
+      done
     done
   done
-  [ $failures -eq 0 ] || fail "$failures of $((${#entries[@]} * ${#platforms[@]})) runs differ from x86-64"
-  echo "cross-platforms: ${#entries[@]} answer sets, the same bytes on x86-64, ${platforms[*]} ($((SECONDS - started)) s)"
+  [ $failures -eq 0 ] || fail "$failures of $runs runs differ from x86-64"
+  echo "cross-platforms: ${#entries[@]} answer sets in languages ${languages[*]}, the same bytes on x86-64," \
+    "${platforms[*]} ($((SECONDS - started)) s)"
 }
 
 case ${1:-} in
