@@ -13,8 +13,13 @@ namespace vexil {
 // single nearest 1.01, slightly below it.
 inline constexpr float boundingMargin = 1.01f;
 
-// Loop counters and the object variant are singles, stepped by 1.
-inline float nextPass(float counter) { return toSingle(Extended(counter) + 1); }
+// Loop counters and the object variant are singles, stepped by 1. The sum
+// in single arithmetic has the bits of the extended sum rounded to single:
+// below 2^64 the extended sum is exact, so both round the same exact value
+// once; from 2^64 up both leave the counter as it is. Counters are at most
+// 32767, but the step sits on the loop's dependency chain, where a trip
+// through the x87 unit and memory costs a grid row dearly.
+inline float nextPass(float counter) { return counter + 1.0f; }
 
 // Where the element of pass p lies along one axis:
 // (size x p + gap x p) - (size + gap), so the first lies at exactly 0 whatever
