@@ -35,15 +35,31 @@ void chooseText(std::string& text, float pick, float amount, std::string_view fi
     }
 }
 
-// Built in one string: some fifty bytes, far below the limit that joinText guards.
-std::string colorText(float red, float green, float blue)
+void appendWord(ColorText& text, std::string_view word)
 {
-    std::string text = "color red ";
-    text += trimLeading(numberText(red));
-    text += " green ";
-    text += trimLeading(numberText(green));
-    text += " blue ";
-    text += trimLeading(numberText(blue));
+    std::copy(word.begin(), word.end(), text.bytes + text.length);
+    text.length = static_cast<std::uint8_t>(text.length + word.size());
+}
+
+// The number's text without the blank of its sign position.
+void appendNumber(ColorText& text, float value)
+{
+    char number[maxNumberTextLength];
+    const char* const end = formatNumberText(number, value);
+    const char* start = number;
+    while (start != end && *start == ' ') ++start;
+    appendWord(text, std::string_view(start, static_cast<std::size_t>(end - start)));
+}
+
+ColorText colorText(float red, float green, float blue)
+{
+    ColorText text;
+    appendWord(text, "color red ");
+    appendNumber(text, red);
+    appendWord(text, " green ");
+    appendNumber(text, green);
+    appendWord(text, " blue ");
+    appendNumber(text, blue);
     return text;
 }
 

@@ -5,12 +5,21 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "output/output_channel.h"
 #include "random/clock.h"
 #include "random/random_source.h"
 
 namespace vexil {
+
+// "color red R green G blue B", each number without its sign position's
+// blank; kept in place, since two are made for every texture drawn.
+struct ColorText {
+    char bytes[72];  // the words and three number texts need at most 65
+    std::uint8_t length = 0;
+    operator std::string_view() const { return {bytes, length}; }
+};
 
 // The values of one texture, each stored as a single.
 struct TextureDraw {
@@ -24,8 +33,8 @@ struct TextureDraw {
     float firstRed = 0, secondRed = 0;
     float firstGreen = 0, secondGreen = 0;
     float firstBlue = 0, secondBlue = 0;
-    std::string firstColorText;   // "color red .. green .. blue .." of the colour map
-    std::string secondColorText;
+    ColorText firstColorText;   // the two colours of the colour map
+    ColorText secondColorText;
 };
 
 // What runs on from one texture to the next for the whole step.

@@ -319,7 +319,7 @@ TEST(PatternPick, EveryPickWritesItsBody)
                 EXPECT_EQ(body[1], "    <0 1 0>");
             }
             EXPECT_EQ(body[gradient ? 2 : 1], "    turbulence" + numberText(draw.turbulence) + " ");
-            EXPECT_EQ(body[gradient ? 4 : 3], "      [0 .5 " + draw.firstColorText);
+            EXPECT_EQ(body[gradient ? 4 : 3], "      [0 .5 " + std::string(std::string_view(draw.firstColorText)));
         } else {
             EXPECT_TRUE(body[0].starts_with("    color red" + numberText(draw.plainRed) + " green"));
             EXPECT_EQ(body[1], "    ambient" + numberText(draw.ambient) + " ");
