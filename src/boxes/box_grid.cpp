@@ -1,6 +1,8 @@
 #include "boxes/box_grid.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "boxes/box_kind.h"
 #include "driver/grid_steps.h"
@@ -18,6 +20,10 @@ struct GridState {
     float objectVariant = 0;          // 1 or 2 once a box is written
     std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
     ProgressLine* progress = nullptr;
+    // Every row repeats the columns' positions: the grid's first row makes
+    // their texts, one at each line (a position too large to store ends the
+    // run there), and the rows after it copy them.
+    std::vector<NumberItemText> columnX;
 };
 
 // A box scaled by the half extents s around the centre c.
@@ -29,7 +35,7 @@ void writeBoundingBox(OutputChannel& out, float sx, float sy, float sz, float cx
 }
 
 void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridState& state,
-                     float x, float y, float z)
+                     const NumberItemText& x, const NumberItemText& y, const NumberItemText& z)
 {
     const std::string& name = state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
     if (state.randomTextures) {
@@ -45,13 +51,16 @@ void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions
               const OutputFileSet& files, GridState& state, float y, float z)
 {
     writeLine(out, "   composite {");
+    const NumberItemText rowY = numberItemText(y), layerZ = numberItemText(z);
+    const bool firstRow = state.objectCounter == 0;
     const float columnLimit = s.countAcross;
-    for (float column = 1; column <= columnLimit; column = nextPass(column)) {
+    std::size_t index = 0;
+    for (float column = 1; column <= columnLimit; column = nextPass(column), ++index) {
         ++state.objectCounter;
         state.objectVariant = nextPass(state.objectVariant);
         if (state.objectVariant == 3) state.objectVariant = 1;
-        float x = gridPosition(s.boxWidth, s.gap, column);
-        writeObjectLine(out, files, state, x, y, z);
+        if (firstRow) state.columnX[index] = numberItemText(gridPosition(s.boxWidth, s.gap, column));
+        writeObjectLine(out, files, state, state.columnX[index], rowY, layerZ);
     }
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(s.boxHeight), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), y, z);
@@ -84,6 +93,7 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     GridState state;
     state.randomTextures = randomTexturesOn(settings);
     state.progress = &progress;
+    state.columnX.resize(static_cast<std::size_t>(std::max<int>(s.countAcross, 0)));
 
     // With the header's two, three empty lines stand before the outer composite.
     writeLine(out, "");

@@ -5,7 +5,8 @@
 //   writeLine(out, "    box { UnitBox scale <", hx, hy, r, "> }");
 //
 // Each text (a literal, a std::string, a std::string_view) is a string item,
-// each float a number item, each integer an integer item; then the line ends.
+// each float a number item, and so is a NumberItemText, a number item's text
+// made ahead; each integer is an integer item; then the line ends.
 // writeLine(out, "") is an empty line. A double, a char, a bool or an unsigned
 // integer is refused when compiling: a number item is a single, a character is
 // a text, and an integer item has a sign position.
@@ -29,7 +30,7 @@ struct ComputedNumber {
 
 template <class Item>
 concept LineItem =
-    std::same_as<Item, float> || std::same_as<Item, ComputedNumber> ||
+    std::same_as<Item, float> || std::same_as<Item, ComputedNumber> || std::same_as<Item, NumberItemText> ||
     (std::signed_integral<Item> && !std::same_as<Item, char>) ||
     std::convertible_to<const Item&, std::string_view>;
 
@@ -40,6 +41,8 @@ inline void writeLineItem(OutputChannel& channel, const Item& item)
         writeNumber(channel, item);
     else if constexpr (std::same_as<Item, ComputedNumber>)
         writeNumber(channel, item.compute(item.argument));
+    else if constexpr (std::same_as<Item, NumberItemText>)
+        writeNumberItem(channel, item);
     else if constexpr (std::signed_integral<Item>)
         writeInteger(channel, item);
     else

@@ -103,30 +103,30 @@ void writeItem(OutputChannel& channel, std::string_view text)
     }
 }
 
+// The number text and the blank after it, as writeNumber writes them; the
+// text never fills the spare byte, which stays zero.
+NumberItemText numberItemText(float value)
+{
+    NumberItemText item;
+    char* end = formatNumberText(item.text, value);
+    *end++ = ' ';
+    item.length = static_cast<std::uint8_t>(end - item.text);
+    return item;
+}
+
 void writeNumber(OutputChannel& channel, float value)
 {
-    // Grids write the same numbers again and again: every row repeats the
-    // column positions, and each line of a row repeats the row's position.
-    // So a channel keeps the item texts of the values it wrote lately, each
-    // in the slot that the bits of its value pick.
+    // Grids write the same numbers again and again: each line of a row
+    // repeats the row's position. So a channel keeps the item texts of the
+    // values it wrote lately, each in the slot that the bits of its value pick.
     if (channel.recentNumbers.empty()) channel.recentNumbers.resize(std::size_t(1) << recentNumberSlotBits);
     const auto bits = std::bit_cast<std::uint32_t>(value);
     RecentNumber& recent = channel.recentNumbers[(bits * 2654435769u) >> (32 - recentNumberSlotBits)];
-    if (recent.length == 0 || recent.bits != bits) {
-        char* end = formatNumberText(recent.text, value);
-        *end++ = ' ';
+    if (recent.item.length == 0 || recent.bits != bits) {
+        recent.item = numberItemText(value);
         recent.bits = bits;
-        recent.length = static_cast<std::uint8_t>(end - recent.text);
     }
-    // The whole slot is copied into a file's buffer: a copy of fixed size is
-    // two moves, one of a length known only here is a call. The bytes beyond
-    // the item are overwritten by the next one, or never written out.
-    if (channel.target == ChannelTarget::file && sizeof recent.text < fileBufferSize - channel.buffered) {
-        std::memcpy(channel.buffer.data() + channel.buffered, recent.text, sizeof recent.text);
-        channel.buffered += recent.length;
-        return;
-    }
-    writeString(channel, std::string_view(recent.text, recent.length));
+    writeNumberItem(channel, recent.item);
 }
 
 void writeInteger(OutputChannel& channel, std::int64_t value)

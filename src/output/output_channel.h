@@ -26,13 +26,21 @@ namespace vexil {
 
 enum class ChannelTarget { memory, file, console };
 
+// The text of a number item, trailing blank included, made once to be written
+// many times: a grid writes each column's position again in every row.
+struct NumberItemText {
+    // The item in the first `length` bytes; one byte to spare, so that the
+    // whole of it is copied in two 8-byte moves.
+    char text[maxNumberTextLength + 2] = {};
+    std::uint8_t length = 0;
+};
+
+NumberItemText numberItemText(float value);
+
 // The text of a number item written lately, kept by the bits of its value.
 struct RecentNumber {
     std::uint32_t bits = 0;
-    std::uint8_t length = 0;  // 0: nothing kept here yet
-    // The item, trailing blank included, in the first `length` bytes; one
-    // byte to spare, so that the whole of it is copied in two 8-byte moves.
-    char text[maxNumberTextLength + 2] = {};
+    NumberItemText item;  // length 0: nothing kept here yet
 };
 // A stage that a file channel's bytes pass through on their way to the file:
 // `pass` is handed the bytes of each buffer as it is written out and appends
@@ -87,6 +95,21 @@ inline void writeString(OutputChannel& channel, std::string_view text)
         return;
     }
     writeItem(channel, text);
+}
+
+// Writes a number item whose text was made ahead; the same bytes as
+// writeNumber of its value.
+inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
+{
+    // The whole text is copied into a file's buffer: a copy of fixed size is
+    // two moves, one of a length known only here is a call. The bytes beyond
+    // the item are overwritten by the next one, or never written out.
+    if (channel.target == ChannelTarget::file && sizeof item.text < fileBufferSize - channel.buffered) {
+        std::copy_n(item.text, sizeof item.text, channel.buffer.data() + channel.buffered);
+        channel.buffered += item.length;
+        return;
+    }
+    writeItem(channel, std::string_view(item.text, item.length));
 }
 
 void writeNumber(OutputChannel& channel, float value);

@@ -1,5 +1,8 @@
 #include "tiles/tile_grid.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "driver/grid_steps.h"
 #include "output/line_writer.h"
 
@@ -27,18 +30,24 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
     // start alternately with either variant, with an even one every column
     // holds one variant.
     float objectVariant = 0;
+    // Every row repeats the columns' positions: the first row makes their
+    // texts, one at each line (a position too large to store ends the run
+    // there), and the rows after it copy them.
+    std::vector<NumberItemText> columnX(static_cast<std::size_t>(std::max<int>(settings.countAcross, 0)));
     const float rowLimit = settings.countDown;
     for (float row = 1; !(row > rowLimit); row = nextPass(row)) {
         const float y = gridPosition(settings.tileHeight, settings.gap, row);
+        const NumberItemText rowY = numberItemText(y);
         writeLine(inc, "  composite {");
 
         const float columnLimit = settings.countAcross;
-        for (float column = 1; !(column > columnLimit); column = nextPass(column)) {
+        std::size_t index = 0;
+        for (float column = 1; !(column > columnLimit); column = nextPass(column), ++index) {
             objectVariant = nextPass(objectVariant);
             if (objectVariant == 3) objectVariant = 1;
-            const float x = gridPosition(settings.tileWidth, settings.gap, column);
+            if (row == 1) columnX[index] = numberItemText(gridPosition(settings.tileWidth, settings.gap, column));
             const std::string& name = objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
-            writeLine(inc, "    object { ", name, " translate <", x, y, "0> }");
+            writeLine(inc, "    object { ", name, " translate <", columnX[index], rowY, "0> }");
         }
 
         writeLine(inc, "         bounded_by {");
