@@ -38,6 +38,27 @@ std::vector<float> randomSingles()
     return values;
 }
 
+// The random textures' values: whole multiples of 2^-24 from 0 to 1, nearly
+// all with seven significant digits.
+std::vector<float> randomDraws()
+{
+    std::mt19937 generator(11);
+    std::vector<float> values(4096);
+    for (float& value : values) value = static_cast<float>(generator() & 0xFFFFFF) / 16777216.0f;
+    return values;
+}
+
+void formatNumberTextOf(benchmark::State& state, const std::vector<float>& values)
+{
+    char text[maxNumberTextLength];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatNumberText(text, values[i]));
+        benchmark::ClobberMemory();
+        i = (i + 1) % values.size();
+    }
+}
+
 void numberTextOf(benchmark::State& state, const std::vector<float>& values)
 {
     std::size_t i = 0;
@@ -49,6 +70,8 @@ void numberTextOf(benchmark::State& state, const std::vector<float>& values)
 
 void BM_NumberText_Layout(benchmark::State& state) { numberTextOf(state, layoutValues()); }
 void BM_NumberText_AnySingle(benchmark::State& state) { numberTextOf(state, randomSingles()); }
+void BM_FormatNumberText_Layout(benchmark::State& state) { formatNumberTextOf(state, layoutValues()); }
+void BM_FormatNumberText_RandomDraws(benchmark::State& state) { formatNumberTextOf(state, randomDraws()); }
 
 void BM_WriteNumber_MemoryChannel(benchmark::State& state)
 {
@@ -69,4 +92,6 @@ void BM_WriteNumber_MemoryChannel(benchmark::State& state)
 
 BENCHMARK(BM_NumberText_Layout);
 BENCHMARK(BM_NumberText_AnySingle);
+BENCHMARK(BM_FormatNumberText_Layout);
+BENCHMARK(BM_FormatNumberText_RandomDraws);
 BENCHMARK(BM_WriteNumber_MemoryChannel);

@@ -8,13 +8,9 @@ namespace vexil {
 
 namespace {
 
-// The first ending signal that came; 0 while none has. Later ones change
-// nothing: the run is already on its way out.
-volatile std::sig_atomic_t notedSignal = 0;
-
 extern "C" void noteEndingSignal(int signal)
 {
-    if (notedSignal == 0) notedSignal = signal;
+    if (notedEndingSignal == 0) notedEndingSignal = signal;
 }
 
 sigset_t makeEndingSignalSet()
@@ -44,8 +40,6 @@ void installEndingSignalHandlers()
     ::signal(SIGPIPE, SIG_IGN);
 }
 
-bool endingSignalNoted() { return notedSignal != 0; }
-
 const sigset_t& endingSignalSet()
 {
     static const sigset_t set = makeEndingSignalSet();
@@ -54,7 +48,7 @@ const sigset_t& endingSignalSet()
 
 void raiseEndingSignal(std::source_location where)
 {
-    switch (notedSignal) {
+    switch (notedEndingSignal) {
     case SIGINT: raiseFatal(breakMessage, where);
     case SIGHUP: raiseFatal("Hangup", where);
     default: raiseFatal("Terminated", where);
@@ -63,7 +57,7 @@ void raiseEndingSignal(std::source_location where)
 
 void endIfSignalled(std::source_location where)
 {
-    if (notedSignal != 0) raiseEndingSignal(where);
+    if (notedEndingSignal != 0) raiseEndingSignal(where);
 }
 
 }  // namespace vexil

@@ -26,8 +26,13 @@ namespace vexil {
 // ignored, and ignores SIGPIPE.
 void installEndingSignalHandlers();
 
+// The first ending signal that came; 0 while none has. Later ones change
+// nothing: the run is already on its way out. Only the handler sets it.
+inline volatile std::sig_atomic_t notedEndingSignal = 0;
+
 // Whether an ending signal has come; it stays noted for the rest of the run.
-bool endingSignalNoted();
+// Inline, since every line written to a file asks.
+inline bool endingSignalNoted() { return notedEndingSignal != 0; }
 
 // The three ending signals, for a wait that holds them back until it sleeps.
 const sigset_t& endingSignalSet();

@@ -137,7 +137,7 @@ void writeInteger(OutputChannel& channel, std::int64_t value)
     writeString(channel, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-void endLine(OutputChannel& channel)
+void endAnyLine(OutputChannel& channel)
 {
     if (channel.target == ChannelTarget::console) {
         channel.bytes.append(channel.lineEnd);

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ending_signals.h"
 #include "output/number_text.h"
 
 namespace vexil {
@@ -114,7 +115,23 @@ inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
 
 void writeNumber(OutputChannel& channel, float value);
 void writeInteger(OutputChannel& channel, std::int64_t value);
-void endLine(OutputChannel& channel);
+
+// Ends the line on any channel; on a file channel an ending signal noted
+// meanwhile ends the run here, after the line end.
+void endAnyLine(OutputChannel& channel);
+
+// The common case stays inline, as every line of a file passes here: a file
+// line end that fits in the rest of the buffer, with no ending signal noted.
+inline void endLine(OutputChannel& channel)
+{
+    if (channel.target == ChannelTarget::file && 2 < fileBufferSize - channel.buffered && !endingSignalNoted()) {
+        channel.buffer[channel.buffered] = '\r';
+        channel.buffer[channel.buffered + 1] = '\n';
+        channel.buffered += 2;
+        return;
+    }
+    endAnyLine(channel);
+}
 
 // Hands the buffered bytes of a file or console channel to its descriptor.
 // A refused write of a file channel ends the run through raiseWriteFailure;
