@@ -2,8 +2,12 @@
 # Installs what the tests need, gives each fuzz target a short run, then
 # builds and runs every test three times: in the optimised build, in the
 # sanitizer build and in the optimised build with the integer extended type.
-# The program is also built for 64-bit ARM and big-endian IBM Z while the
-# fuzzers run, and its files there are compared with the optimised build's.
+# The program is also built for 64-bit ARM and big-endian IBM Z, and its files
+# there are compared with the optimised build's.
+#
+# Many tests wait on a terminal, a clock or a child program and leave the
+# cores idle, so the next build compiles while a build's tests run, and the
+# programs for the other machines build beside the fuzzers and the first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -15,12 +19,41 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 export VEXIL_NO_SKIPS=1
 
 mkdir -p build
-scripts/cross-platforms.sh build >build/cross-platforms.log 2>&1 &
-cross_build=$!
+build() { cmake --preset "$1" && cmake --build --preset "$1"; }
+
+# A step in the background, in a process group of its own (so that a failure
+# elsewhere ends it too), with its output kept in build/<name>.log until
+# `finish` waits for it, shows the output and fails if the step did.
+set -m
+declare -A running=()
+start() {
+  local name=$1
+  shift
+  "$@" >"build/$name.log" 2>&1 &
+  running[$name]=$!
+}
+finish() {
+  local name=$1 status=0
+  wait "${running[$name]}" || status=$?
+  unset "running[$name]"
+  cat "build/$name.log"
+  return $status
+}
+stop_running() {
+  local pid
+  for pid in "${running[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+}
+trap stop_running EXIT
+
+start cross-build scripts/cross-platforms.sh build
 fuzz/run-fuzzers.sh 10
-cmake --workflow --preset release
-wait "$cross_build" || { cat build/cross-platforms.log; exit 1; }
-cat build/cross-platforms.log
+build release
+start sanitize-build build sanitize
+ctest --preset release
+finish cross-build
 scripts/cross-platforms.sh compare build/release/vexil
-cmake --workflow --preset sanitize
-cmake --workflow --preset portable
+finish sanitize-build
+start portable-build build portable
+ctest --preset sanitize
+finish portable-build
+ctest --preset portable
