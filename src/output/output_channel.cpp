@@ -116,9 +116,9 @@ NumberItemText numberItemText(float value)
 
 void writeNumber(OutputChannel& channel, float value)
 {
-    // Grids write the same numbers again and again: each line of a row
-    // repeats the row's position. So a channel keeps the item texts of the
-    // values it wrote lately, each in the slot that the bits of its value pick.
+    // Files write the same numbers again and again: each row's bounding box
+    // repeats the grid's sizes, each texture the box's scale. So a channel keeps
+    // the item texts of the values it wrote lately, in the slot their bits pick.
     if (channel.recentNumbers.empty()) channel.recentNumbers.resize(std::size_t(1) << recentNumberSlotBits);
     const auto bits = std::bit_cast<std::uint32_t>(value);
     RecentNumber& recent = channel.recentNumbers[(bits * 2654435769u) >> (32 - recentNumberSlotBits)];
