@@ -60,7 +60,7 @@ void reportFatalError(Console& console, ChannelTable& channels, const FatalError
     // is closed all the same, and nothing more is reported.
     closeAllChannels(channels);
     // A run ended by a signal was told to go: it waits for no key.
-    if (!console.inputRedirected && !console.outputRedirected && !endingSignalNoted()) waitForReturnKey(console);
+    if (console.mode == ConsoleMode::editingTerminal && !endingSignalNoted()) waitForReturnKey(console);
 }
 
 }  // namespace vexil

@@ -35,7 +35,7 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, 
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
-    OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
+    OutputChannel* screen = channelDrawsOnTerminal(console) ? &console.channel : nullptr;
     if (tilesChosen(settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);
