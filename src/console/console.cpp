@@ -9,10 +9,9 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
-#include "console/locale_characters.h"
 #include "console/terminal.h"
-#include "console/terminal_events.h"
 #include "console/typing_view.h"
+#include "console/utf8_text.h"
 
 namespace vexil {
 

@@ -6,7 +6,6 @@
 #include "console/key_decoder.h"
 #include "console/milliseconds.h"
 #include "console/terminal.h"
-#include "console/terminal_events.h"
 
 namespace vexil {
 

@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "console/milliseconds.h"
-#include "console/terminal_events.h"
+#include "console/terminal.h"
 #include "console/utf8_text.h"
 
 namespace vexil {
