@@ -32,7 +32,8 @@ enum class ConsoleMode {
                                 //   the channel writes: the program shows nothing of the typed line
     unechoedLineModeTerminal,   //   the same, but its echo is not in the channel's text (standard output elsewhere,
                                 //   or echo off): the finished line is written once
-    redirectedInputOnTerminal,  // keys from a file or a pipe, the screen a terminal that moves its cursor
+    redirectedInputOnTerminal,  // keys from a file or a pipe, the screen a terminal that moves its cursor: the
+                                //   line is drawn there as its bytes are applied
     redirectedInput,            // keys from a file or a pipe, and plain output
 };
 
