@@ -526,25 +526,42 @@ TEST(TextureName, AnEmptyPrefixLeavesTexAndTheNumber)
     EXPECT_EQ(result.lines[1], "#declare Tex1 = texture { ");
 }
 
-// An ambient above 0.9 makes the diffuse value negative. 08:00:00.00: the
-// second reseed makes 0x60DCC4; its first draw is the pattern pick, the next
-// the ambient 15921502 / 2^24 (.9489955). The single nearest -0.1 is
-// -13421773 / 2^27, so (1 - ambient) - .1 is (8 x 855714 - 13421773) / 2^27 =
-// -6576061 / 2^27, exact in a single: -.04899547249, written -4.899547E-02.
+// An ambient above 0.9 makes the diffuse value negative. The offset is the
+// single nearest -0.1, -13421773 / 2^27, so (1 - k / 2^24) - .1 for an
+// ambient draw k is (8 (2^24 - k) - 13421773) / 2^27: exact in a single.
+// 08:00:00.00: the second reseed makes 0x60DCC4, the pattern pick draws from
+// it, and the ambient is 15921502 / 2^24 (.9489955): the diffuse is
+// (8 x 855714 - 13421773) / 2^27 = -6576061 / 2^27, -.04899547249.
+// 08:00:01.68: state 0x60B7C4, ambient 15311966 / 2^24 (.9126643): the
+// diffuse is -1699773 / 2^27, -.01266429573, whose eighth digit raises the
+// seventh and leaves six digits in fixed notation; the offset taken as the
+// double nearest -0.1 would give -1.266429E-02.
 TEST(TextureFinish, ANegativeDiffuseIsWrittenWithItsSign)
 {
-    FixedClock clock{{8, 0, 0, 0}};
-    TextureStep step;
-    OutputChannel declarations = memoryChannel(2);
-    TextureDraw draw = drawTexture(step, declarations, clock.clock());
-    EXPECT_EQ(draw.ambient, 15921502.0f / 16777216);
-    EXPECT_EQ(draw.diffuse, -6576061.0f / 134217728);
-    writeTextureBlock(declarations, draw, step, "Box", boxHalves());
-    std::vector<std::string> lines = crLfLines(declarations.bytes);
-    auto diffuse = std::find_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.starts_with("    diffuse"); });
-    ASSERT_NE(diffuse, lines.end());
-    EXPECT_EQ(*diffuse, "    diffuse-4.899547E-02 ");
+    struct Case {
+        TimeOfDay time;
+        float ambient, diffuse;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{8, 0, 0, 0}, 15921502.0f / 16777216, -6576061.0f / 134217728, "    diffuse-4.899547E-02 "},
+        {{8, 0, 1, 68}, 15311966.0f / 16777216, -1699773.0f / 134217728, "    diffuse-.0126643 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FixedClock clock{c.time};
+        TextureStep step;
+        OutputChannel declarations = memoryChannel(2);
+        TextureDraw draw = drawTexture(step, declarations, clock.clock());
+        EXPECT_EQ(draw.ambient, c.ambient);
+        EXPECT_EQ(draw.diffuse, c.diffuse);
+        writeTextureBlock(declarations, draw, step, "Box", boxHalves());
+        std::vector<std::string> lines = crLfLines(declarations.bytes);
+        auto diffuse = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("    diffuse"); });
+        ASSERT_NE(diffuse, lines.end());
+        EXPECT_EQ(*diffuse, c.line);
+    }
 }
 
 }  // namespace
