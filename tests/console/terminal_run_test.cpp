@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -90,8 +91,10 @@ char processState(pid_t process)
 bool waitForState(pid_t process, char state)
 {
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
-    while (processState(process) != state)
+    while (processState(process) != state) {
         if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return true;
 }
 
