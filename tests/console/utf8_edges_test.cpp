@@ -59,7 +59,7 @@ TEST_P(Utf8Edge, TakenApartIntoItsCharacters)
 {
     const std::string text = GetParam().bytes;
     std::vector<std::size_t> lengths;
-    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) lengths.push_back(characterLength(text, at));
+    for (std::size_t at = 0; at < text.size(); at += lengths.back()) lengths.push_back(characterLength(text, at));
     EXPECT_EQ(lengths, GetParam().lengths);
 }
 

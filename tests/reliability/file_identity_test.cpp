@@ -104,7 +104,8 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
         EXPECT_EQ(readFile(directory / name), expected.files.at(name)) << name << " is not whole";
         // The tile answers are the typical floor's under the file name x, worked out by hand.
         if (link.answers == tileAnswers) {
-            const auto handWorked = name == "x.inc" ? typicalFloorIncludeLines() : typicalFloorDeclarationLinesFor("x.inc");
+            const auto handWorked =
+                name == "x.inc" ? typicalFloorIncludeLines() : typicalFloorDeclarationLinesFor("x.inc");
             EXPECT_EQ(readFile(directory / name), crLfText(handWorked)) << name;
         }
     }
