@@ -4,7 +4,8 @@
 // the nearest single on its other side. The clock readings that give those
 // picks are worked out here from the generator's rules, written out again
 // below (the step, the reseed, the clock's single), not taken from the
-// program: the program is then run at them.
+// program; the program then draws a texture at each of them, from a state
+// whose low byte is the one earlier draws would have left.
 
 #include <gtest/gtest.h>
 

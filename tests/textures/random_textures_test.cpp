@@ -307,9 +307,10 @@ TEST(PatternPick, EveryPickWritesItsBody)
     // Worked by hand: 08:00:00.hh is the single 28800.hh, whose seed word
     // (given with each case) the second reseed puts above the low byte 0xC4
     // that the first four draws leave; the draw after it, times 16, rounded
-    // down, plus 1, is the pick. The ambient is the next draw, and the
-    // turbulence, the plain red and the colour values are the first draws
-    // after the third to sixth reseeds. For example 08:00:00.21: seed word
+    // down, plus 1, is the pick. The ambient is the next draw; the plain red
+    // is the first draw after the third reseed, the turbulence and the first
+    // red the first two after the fourth, the first green and blue the first
+    // after the fifth and the sixth. For example 08:00:00.21: seed word
     // 0x60D1, state 0x60D1C4, draw .05166 (times 16, .8265): pick 1.
     const Case cases[] = {
         {{8, 0, 0, 21}, 1, "    wood", "    turbulence 1.702303E-02 ",  // 0x60D1, draw .05166
