@@ -206,6 +206,49 @@ INSTANTIATE_TEST_SUITE_P(EachEnd, DrawThreshold, testing::ValuesIn(thresholdCase
     return name;
 });
 
+// ---- The whole numbers drawn by rounding down ----
+
+// The pattern pick, floor(v x 16) + 1, and the phong size, floor(v x 100) +
+// 5, at the lowest and the highest draw of each of their values: v x 16 and
+// v x 100 are exact, and must not be rounded before they are rounded down,
+// where the highest draw of one value lies a hair below the next.
+TEST(DrawnWholeNumbers, ChangeAtTheirDraws)
+{
+    struct Case {
+        std::uint32_t state;  // of the draw
+        int drawAfterReseed;  // after the second reseed: 1 the pattern pick, 4 the phong size
+        float value;
+    };
+    std::vector<Case> cases;
+    for (std::uint32_t pick = 1; pick <= 16; ++pick) {
+        cases.push_back({(pick - 1) << 20, 1, float(pick)});
+        cases.push_back({(pick << 20) - 1, 1, float(pick)});
+    }
+    // The lowest state of a phong size n + 5 is the least k with k x 100 >= n x 2^24.
+    auto lowest = [](std::uint64_t n) { return static_cast<std::uint32_t>((n * 16777216 + 99) / 100); };
+    for (std::uint64_t n = 0; n < 100; ++n) {
+        cases.push_back({lowest(n), 4, float(n + 5)});
+        cases.push_back({lowest(n + 1) - 1, 4, float(n + 5)});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << ", value " << c.value);
+        std::uint32_t reseeded = c.state;
+        for (int draw = 0; draw < c.drawAfterReseed; ++draw) reseeded = steppedBack(reseeded);
+        // One reading for every reseed: the first also sets this seed word, and
+        // its four draws lead to the low byte before the second.
+        std::uint32_t start = reseeded;
+        for (int draw = 0; draw < 4; ++draw) start = steppedBack(start);
+        const int hundredths = firstReadingWithSeedWord()[reseeded >> 8];
+        ASSERT_GE(hundredths, 0);
+        const TimeOfDay reading = readingOf(hundredths);
+        TextureStep step;
+        step.random.state = start & 0xFF;
+        OutputChannel declarations = memoryChannel(2);
+        TextureDraw draw = drawTexture(step, declarations, [&] { return reading; });
+        EXPECT_EQ(c.drawAfterReseed == 1 ? draw.patternPick : draw.phongSize, c.value);
+    }
+}
+
 }  // namespace
 
 }  // namespace vexil
