@@ -15,6 +15,10 @@
 # write must be the same: the three files, the console output and the exit
 # status. The clock library is preloaded into qemu, whose
 # clock the program reads, so the random textures are drawn from the same time.
+# The x86-64 run must also end as its answers say: with the banner and status
+# 0, or, for the answer sets listed in `reports`, with that report as its last
+# line and the status of a run that ends in a report. So a run that crashes or
+# times out the same way on every machine does not pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,6 +26,9 @@ cd "$root"
 fail() { echo "cross-platforms: $*" >&2; exit 1; }
 
 platforms=(aarch64 s390x)
+
+# The exit status of a run that ends in a fatal report.
+report_status=0
 
 # ---- The programs for the other machines ----
 build() {
@@ -93,6 +100,10 @@ cases=(
   "textures-kolkata|08:00:02.80|Asia/Kolkata|a\nQ\n1\n1\n1\n0\n2\n3\n1\n.2\nY\nK\nkolkata"
   "textures-many|17:45:10.33|UTC|a\nR\n1\n1\n1\n.15\n12\n10\n5\n.2\nY\nM\nmany"
 )
+# The answer sets whose run ends in a report, with its message: totals beyond
+# the largest single (3 x 3E38, 3 x 2E38), and a camera three times the
+# largest single away. Every other run, the example files' too, ends with the banner.
+declare -A reports=([tiles-overflow]=Overflow [box-overflow]=Overflow [tiles-largest]=Overflow)
 
 preload=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1 || true)
 
@@ -121,6 +132,22 @@ difference() {
       return
     fi
   done
+}
+
+# What is wrong with how the x86-64 run ended, or nothing: its status, and
+# the banner or its report as the last line it showed.
+ending_fault() {
+  local directory=$1 name=$2 status last
+  status=$(cat "$directory/exit-status")
+  last=$(tr -d '\r' <"$directory/console.txt" | grep -v '^$' | tail -n 1 || true)
+  if [ -n "${reports[$name]:-}" ]; then
+    [ "$status" = "$report_status" ] || { echo "exit status $status, not $report_status"; return; }
+    [[ $last =~ ^${reports[$name]}\ in\ module\ VEXIL\ {4}at\ address\ [0-9A-F]{4}:[0-9A-F]{4}$ ]] ||
+      echo "last line \"$last\", not the report \"${reports[$name]}\""
+  else
+    [ "$status" = 0 ] || { echo "exit status $status, not 0"; return; }
+    [ "$last" = "Vexil 0.1" ] || echo "last line \"$last\", not the banner"
+  fi
 }
 
 compare() {
@@ -158,6 +185,12 @@ compare() {
       [ "$language" = 1.0 ] || arguments=("--language=$language")
       local run=$work/$name/$language
       run_one "$run/x86_64" "$answers" "$clock" "$zone" "$native" "${arguments[@]}"
+      local ended
+      ended=$(ending_fault "$run/x86_64" "$name")
+      if [ -n "$ended" ]; then
+        failures=$((failures + 1))
+        echo "cross-platforms: $name in language $language on x86-64 ended wrongly: $ended"
+      fi
       for platform in "${platforms[@]}"; do
         # The guest must not be given the host's clock library to load.
         run_one "$run/$platform" "$answers" "$clock" "$zone" \
@@ -173,7 +206,7 @@ compare() {
       done
     done
   done
-  [ $failures -eq 0 ] || fail "$failures of $runs runs differ from x86-64"
+  [ $failures -eq 0 ] || fail "$failures of $runs runs differ from x86-64 or end wrongly there"
   echo "cross-platforms: ${#entries[@]} answer sets in languages ${languages[*]}, the same bytes on x86-64," \
     "${platforms[*]} ($((SECONDS - started)) s)"
 }

@@ -12,24 +12,6 @@ namespace vexil {
 
 namespace {
 
-struct VariantColours {
-    int firstVariant = 0;   // Box_Texture1 is reddish: red .6, green .5, blue .5
-    int secondVariant = 0;  // Box_Texture2 is bluish green: red .3, green .5, blue .5
-};
-
-// Lit pixels by hue; shading scales the components alike, so their ratio
-// tells the textures apart, and the black background counts for neither.
-VariantColours countVariantColours(const RgbImage& image)
-{
-    VariantColours counts;
-    for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
-        int red = image.rgb[at], green = image.rgb[at + 1];
-        if (red * 10 > green * 11) ++counts.firstVariant;
-        else if (green * 10 > red * 14) ++counts.secondVariant;
-    }
-    return counts;
-}
-
 class BoxRender : public testing::TestWithParam<const char*> {};
 
 TEST_P(BoxRender, RayTracerRendersBothVariants)
@@ -53,13 +35,10 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
     EXPECT_EQ(size.height, 60u);
 
     // The same scene as a plain pixel map, to see both variants in it: each
-    // kind covers some 500 to 1000 pixels of either texture.
-    RayTracerRun ppm = runRayTracer(directory, name + ".pov", name + ".ppm", "+FP");
-    ASSERT_EQ(ppm.exitStatus, 0) << ppm.log;
-    RgbImage image = readPpm(readFile(directory / (name + ".ppm")));
-    ASSERT_EQ(image.width, 80);
-    ASSERT_EQ(image.height, 60);
-    VariantColours colours = countVariantColours(image);
+    // kind covers some 500 to 1000 pixels of either texture (Box_Texture1
+    // reddish, Box_Texture2 bluish green).
+    VariantColours colours = renderVariantColours(directory, name + ".pov");
+    ASSERT_TRUE(colours.rendered) << colours.problem;
     EXPECT_GT(colours.firstVariant, 100);
     EXPECT_GT(colours.secondVariant, 100);
     std::filesystem::remove_all(directory);

@@ -89,6 +89,24 @@ const RealCase realCases[] = {
     {"&H10000", overflow, 0}, {"&HFFFFFFFFFFFFFFFF", overflow, 0},
     {"&H F", malformed, 0}, {"&H1 0", malformed, 0}, {"&H1G", malformed, 0}, {"&O8", malformed, 0},
     {"&8", malformed, 0}, {"-&H1", malformed, 0},
+    // a blank inside the prefix or between it and the digits refuses the line;
+    // blanks after the digits, or after a prefix without digits, do not
+    {"& H1", malformed, 0}, {"& 7", malformed, 0}, {"&O 7", malformed, 0}, {"&H 1", malformed, 0},
+    {"&H1 ", accepted, 1.0f}, {"&O7\t", accepted, 7.0f}, {"  &7 ", accepted, 7.0f},
+    {"&H ", accepted, 0.0f}, {"&O", accepted, 0.0f}, {"&o ", accepted, 0.0f}, {"&", accepted, 0.0f},
+    {"& ", accepted, 0.0f}, {"&h!", accepted, 0.0f}, {"&Hx", malformed, 0}, {"&G1", malformed, 0},
+    {"&I1", malformed, 0}, {"&N1", malformed, 0}, {"&P1", malformed, 0},
+    // the ends of each digit class and the bytes just outside them
+    {"&H0", accepted, 0.0f}, {"&H9", accepted, 9.0f}, {"&HA", accepted, 10.0f}, {"&HF", accepted, 15.0f},
+    {"&Ha", accepted, 10.0f}, {"&Hf", accepted, 15.0f}, {"&H1/", malformed, 0}, {"&H1:", malformed, 0},
+    {"&H1@", malformed, 0}, {"&H1G", malformed, 0}, {"&H1`", malformed, 0}, {"&H1g", malformed, 0},
+    {"&O0", accepted, 0.0f}, {"&O17", accepted, 15.0f}, {"&O1/", malformed, 0}, {"&O18", malformed, 0},
+    {"&O177777", accepted, -1.0f}, {"&O200000", overflow, 0}, {"&H0FFFF", accepted, -1.0f},
+    {"0", accepted, 0.0f}, {"9", accepted, 9.0f}, {"1/", malformed, 0}, {"1:", malformed, 0},
+    {"/", malformed, 0}, {":", malformed, 0}, {"2C1", malformed, 0}, {"2F1", malformed, 0},
+    {"2c1", malformed, 0}, {"2f1", malformed, 0},
+    // the bytes next to the type marks are no marks
+    {"1\"", malformed, 0}, {"1$", malformed, 0}, {"1'", malformed, 0}, {"1 $", malformed, 0},
     // type marks: "%" and "&" need a whole number, in range, without point or exponent
     {"5%", accepted, 5.0f}, {"-32768%", accepted, -32768.0f}, {"&HFF%", accepted, 255.0f},
     {"32768%", typeMismatch, 0}, {"1.0%", typeMismatch, 0}, {"1E2%", typeMismatch, 0}, {"5.%", typeMismatch, 0},

@@ -57,6 +57,11 @@ const DecodeCase decodeCases[] = {
     {{"\x1b\r", "\x1b\x03"}, {escKey, enterKey, escKey, 3}},
     {{"\x1b\n", "\x1b\x7f", "\x1b\x08"}, {escKey, '\n', escKey, backspaceKey, escKey, backspaceKey}},
     {{"\x1b\x1b", "a"}, {escKey, escKey, 'a'}},
+    // Both sides of the control characters' ends: 0x00 and 0x1F, 0x7F are
+    // controls; a blank, '~' and 0x80 make an Alt combination with the Esc.
+    {{std::string("\x1b\0", 2), "\x1b\x1f"}, {escKey, 0, escKey, 31}},
+    {{"\x1b ", "\x1b!", "\x1b~", "\x1b\x80"}, {keyOther, keyOther, keyOther, keyOther}},
+    {{"\x1bO\x1f", "\x1bO "}, {keyOther, 31, keyOther}},
     {{"\x1b\x1b[D"}, {escKey, keyLeft}},
     // A sequence cut short by a pause is a key without a function, and so is
     // one cut short by a control character, which is a key of its own.

@@ -155,6 +155,27 @@ TEST(LineEditor, EveryKeyChangesTextCursorAndInsertModeAsItShould)
     for (const EditCase& c : editCases) expectEdits(c);
 }
 
+// The first and last byte of each class of word bytes, and the bytes just
+// outside them, between two words: a word byte joins them into one word, a
+// separator keeps them apart. Each is tried with both word moves.
+TEST(LineEditor, WordMovesKnowTheEndsOfTheWordClasses)
+{
+    struct Case {
+        char middle;
+        bool inWord;
+    };
+    const Case cases[] = {
+        {'A', true}, {'Z', true}, {'a', true}, {'z', true}, {'0', true}, {'9', true},
+        {'@', false}, {'[', false}, {'`', false}, {'{', false}, {'/', false}, {':', false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("ab") + c.middle + "cd";
+        SCOPED_TRACE(text);
+        expectEdits({"Ctrl+Right from the start", at(text, 0), {keyCtrlRight}, at(text, c.inWord ? 5 : 3)});
+        expectEdits({"Ctrl+Left from the end", at(text, 5), {keyCtrlLeft}, at(text, c.inWord ? 0 : 3)});
+    }
+}
+
 const std::string omega = "\xce\xa9";       // Ω, two bytes
 const std::string euro = "\xe2\x82\xac";   // €, three bytes
 const std::string clef = "\xf0\x9d\x84\x9e";  // 𝄞, four bytes

@@ -140,6 +140,16 @@ TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
     EXPECT_EQ(screenRow(screen, 3), paste.substr(197, 56));
 }
 
+// Refused keys among taken ones: the bell rings once for each burst that
+// held a refused key, wherever in the burst it stood, and never for a
+// burst of taken keys alone.
+TEST(ReadAnswer, TerminalBurstOfTakenAndRefusedKeysRingsOnce)
+{
+    Console console = scriptedConsole({"a\x1b[Ab\x07" "c", "d", "\x1b[6~e\x1b[B", "\r"}, false, false);
+    EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "abcde");
+    EXPECT_EQ(occurrences(console.channel.bytes, "\a"), 2u);
+}
+
 // A Ctrl+C inside a burst ends the line there: the keys after it are
 // dropped, and nothing but the finished text is drawn before the break.
 TEST(ReadAnswer, CtrlCInsideABurstBreaksAtOnce)

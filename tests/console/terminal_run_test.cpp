@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -45,9 +46,9 @@ std::string withoutTrailingBlanks(std::string text)
     return text;
 }
 
-std::string referenceTranscript()
+std::string referenceTranscript(const std::vector<std::string>& answers = floorAnswers)
 {
-    ProgramRun reference = runVexil(answerFile(floorAnswers), freshDirectory("terminal-change-reference"));
+    ProgramRun reference = runVexil(answerFile(answers), freshDirectory("terminal-change-reference"));
     fs::remove_all(reference.directory);
     return reference.output;
 }
@@ -90,8 +91,10 @@ char processState(pid_t process)
 bool waitForState(pid_t process, char state)
 {
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
-    while (processState(process) != state)
+    while (processState(process) != state) {
         if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return true;
 }
 
@@ -99,7 +102,8 @@ bool waitForState(pid_t process, char state)
 // settings; the shell writes its lines and puts its settings back; once
 // continued the prompt and the typed text are drawn again below them, and
 // Enter finishes the answer. SIGSTOP cannot be caught, so the terminal stays
-// as it was while stopped, but the continue is the same.
+// as it was while stopped, but the continue is the same. The job is stopped
+// twice: every stop, not only the first, gives the terminal back.
 struct StopCase {
     int signal;
     const char* name;
@@ -121,21 +125,27 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
 
     const pid_t job = foregroundGroup(session);
     ASSERT_GT(job, 0);
-    ASSERT_EQ(::killpg(job, GetParam().signal), 0);
-    ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
-    if (GetParam().givesTerminalBack) {
-        EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart))
-            << "the stopped job kept the terminal in raw mode";
-    }
+    for (int stop = 0; stop < 2; ++stop) {
+        SCOPED_TRACE(stop == 0 ? "the first stop" : "the stop after fg");
+        ASSERT_TRUE(waitForState(job, 'S')) << "the job is not waiting for a key";
+        ASSERT_EQ(::killpg(job, GetParam().signal), 0);
+        ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
+        if (GetParam().givesTerminalBack) {
+            EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart))
+                << "the stopped job kept the terminal in raw mode";
+        }
 
-    const std::string shellLines = "\r\n[1]+  Stopped                 vexil\r\n$ fg\r\nvexil\r\n";
-    ASSERT_EQ(::write(session.slave, shellLines.data(), shellLines.size()), static_cast<ssize_t>(shellLines.size()));
-    ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
-    ASSERT_EQ(::killpg(job, SIGCONT), 0);
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(1, "[1]+  Stopped                 vexil") && rowIs(3, "vexil") && rowIs(4, modePrompt + " b") &&
-               cursorAt(4, 38);
-    }, "the prompt and the typed text again below the shell's lines"));
+        const std::string shellLines = "\r\n[1]+  Stopped                 vexil\r\n$ fg\r\nvexil\r\n";
+        ASSERT_EQ(::write(session.slave, shellLines.data(), shellLines.size()),
+                  static_cast<ssize_t>(shellLines.size()));
+        ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
+        ASSERT_EQ(::killpg(job, SIGCONT), 0);
+        const int promptRow = 4 * (stop + 1);
+        ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
+            return rowIs(promptRow - 3, "[1]+  Stopped                 vexil") && rowIs(promptRow - 1, "vexil") &&
+                   rowIs(promptRow, modePrompt + " b") && cursorAt(promptRow, 38);
+        }, "the prompt and the typed text again below the shell's lines"));
+    }
 
     typeKeys(session, "\r");
     ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
@@ -238,6 +248,72 @@ TEST_F(TerminalChange, StandardOutputAPipeGetsTheTranscriptWhileTheTerminalShows
         piped.append(buffer, static_cast<std::size_t>(got));
     ::close(transcript[0]);
     EXPECT_EQ(piped, referenceTranscript());
+    EXPECT_TRUE(fs::exists(directory / "floor.pov"));
+}
+
+// The same on a terminal of 60 columns, narrowed to 50 and the job stopped
+// while a long answer is typed: the terminal shows the prompt and the line at
+// its own width and after the shell's lines, while the transcript keeps its
+// 80 columns.
+TEST_F(TerminalChange, StandardOutputAPipeOnANarrowTerminalFollowsItsResizeAndStop)
+{
+    int transcript[2];
+    ASSERT_EQ(::pipe2(transcript, O_CLOEXEC), 0);
+    session.standardOutput = transcript[1];
+    session.asShellJob = true;
+    resizeScreen(session.screen, 25, 60);
+    startInPty(session, directory);
+    ::close(transcript[1]);
+
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt) && cursorAt(0, 37); },
+                            "the first prompt on the terminal"));
+    typeKeys(session, "b\r");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
+                            "the width question"));
+    // 27 characters after the 41 of the prompt: 19 on its row, 8 on the next.
+    const std::string width = "000000000000000000000000002";
+    typeKeys(session, width);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
+        return rowIs(0, floorPrompts[1] + width.substr(0, 19)) && rowIs(1, width.substr(19)) && cursorAt(1, 8);
+    }, "the answer wrapped at 60 columns"));
+
+    resizeTerminal(session, 25, 50);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
+        return rowIs(0, floorPrompts[1] + width.substr(0, 9)) && rowIs(1, width.substr(9)) && rowIs(2, "") &&
+               cursorAt(1, 18);
+    }, "the prompt and the answer again, wrapped at 50 columns"));
+
+    const pid_t job = foregroundGroup(session);
+    ASSERT_GT(job, 0);
+    ASSERT_EQ(::killpg(job, SIGTSTP), 0);
+    ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
+    EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart))
+        << "the stopped job kept the terminal in raw mode";
+    const std::string shellLines = "\r\n[1]+  Stopped                 vexil | tee log\r\n$ fg\r\nvexil\r\n";
+    ASSERT_EQ(::write(session.slave, shellLines.data(), shellLines.size()), static_cast<ssize_t>(shellLines.size()));
+    ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
+    ASSERT_EQ(::killpg(job, SIGCONT), 0);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
+        return rowIs(2, "[1]+  Stopped                 vexil | tee log") && rowIs(4, "vexil") &&
+               rowIs(5, floorPrompts[1] + width.substr(0, 9)) && rowIs(6, width.substr(9)) && cursorAt(6, 18);
+    }, "the prompt and the answer again below the shell's lines, at 50 columns"));
+
+    std::vector<std::string> answers = floorAnswers;
+    answers[1] = width;
+    typeKeys(session, "\r");
+    for (std::size_t i = 2; i < answers.size(); ++i) {
+        const std::string prompt = withoutTrailingBlanks(floorPrompts[i]);
+        ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(5, prompt); }, "the next prompt"));
+        typeKeys(session, answers[i] + "\r");
+    }
+    expectEndWithSettingsRestored();
+
+    std::string piped;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(transcript[0], buffer, sizeof buffer)) > 0;)
+        piped.append(buffer, static_cast<std::size_t>(got));
+    ::close(transcript[0]);
+    EXPECT_EQ(piped, referenceTranscript(answers));
     EXPECT_TRUE(fs::exists(directory / "floor.pov"));
 }
 

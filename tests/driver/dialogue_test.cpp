@@ -110,6 +110,48 @@ TEST(Dialogue, OtherModeAnswersAreRefusedUntilAOrB)
     EXPECT_EQ(settings.fileName, "f");
 }
 
+// The mode answer as typed, through the reading of a text answer and the
+// comparison: blanks around it are dropped, blanks inside quotes are not,
+// and a valid letter followed by anything more is another answer. The letters
+// next to A and B, in both cases, are refused. What follows the answer
+// tells the choice: the first question of a mode, or the refusal (whose key
+// wait then meets the end of the answers).
+TEST(Dialogue, ModeAnswerIsTheWholeTextUpperCased)
+{
+    enum Choice { tiles, boxArrays, refused };
+    struct Case {
+        const char* typed;
+        Choice choice;
+    };
+    const Case cases[] = {
+        {"B", tiles}, {"b", tiles}, {"A", boxArrays}, {"a", boxArrays},
+        {" b ", tiles}, {"  a", boxArrays}, {"\"B\"", tiles}, {"\"a\"  ", boxArrays},
+        // a valid first letter and more
+        {"BA", refused}, {"b x", refused}, {"A1", refused}, {"AA", refused}, {"ab", refused},
+        {"\"b \"", refused}, {"\" a\"", refused}, {"a.", refused},
+        // the neighbours of the letters, and no letter at all
+        {"@", refused}, {"C", refused}, {"`", refused}, {"c", refused}, {"", refused}, {"\"\"", refused},
+    };
+    const char* const nextShown[] = {"(X) Width of One Tile:", "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:",
+                                     "Enter either an A or a B"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+        Console console = scriptedConsole({std::string(c.typed) + "\n"}, true, true);
+        bool inputEndedInTheWait = false;
+        try {
+            askSettings(console);
+            ADD_FAILURE() << "the dialogue ended without its answers";
+        } catch (const FatalError&) {
+        } catch (const InputEnded&) {
+            inputEndedInTheWait = true;
+        }
+        const std::string& shown = console.channel.bytes;
+        const std::string afterMode = shown.substr(std::min(shown.find('\n') + 1, shown.size()));
+        EXPECT_TRUE(afterMode.starts_with(nextShown[c.choice])) << shown;
+        EXPECT_EQ(inputEndedInTheWait, c.choice == refused);
+    }
+}
+
 // On a terminal the refusal stands alone on a cleared screen, and after the
 // key the screen is cleared again for the mode question.
 TEST(Dialogue, RefusalWaitClearsTheScreenBeforeAndAfter)

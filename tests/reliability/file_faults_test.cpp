@@ -14,6 +14,8 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 namespace vexil {
 
@@ -63,7 +65,16 @@ const FileFault fileFaults[] = {
      {"floor.dec"}},
     {"a full disk under a box array's scene file", boxAnswers, fullDiskAt("floor.pov"), "Disk full",
      {"floor.inc", "floor.dec"}, {}},
+    {"a full disk under the scene file", floorAnswers, fullDiskAt("floor.pov"), "Disk full",
+     {"floor.inc", "floor.dec"}, {}},
 };
+
+// The floor's files worked out by hand, beside the run in memory that every
+// case compares with.
+std::string handWorkedFloorFile(const std::string& name)
+{
+    return crLfText(name == "floor.inc" ? typicalFloorIncludeLines() : typicalFloorDeclarationLines());
+}
 
 struct FileFaults : testing::TestWithParam<FileFault> {};
 
@@ -89,6 +100,9 @@ TEST_P(FileFaults, ReportTheFailureAndKeepWhatWasWritten)
         named.insert(name);
         ASSERT_TRUE(fs::is_regular_file(directory / name)) << name << " is missing";
         EXPECT_EQ(readFile(directory / name), expected.files.at(name)) << name << " is not whole";
+        if (fault.answers == floorAnswers) {
+            EXPECT_EQ(readFile(directory / name), handWorkedFloorFile(name)) << name;
+        }
     }
     for (const auto& name : fault.emptyFiles) {
         named.insert(name);

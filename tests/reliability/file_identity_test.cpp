@@ -15,6 +15,8 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 namespace vexil {
 
@@ -98,8 +100,15 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
     EXPECT_EQ(ending.message, "File already open");
 
     InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
-    for (const auto& name : link.whole)
+    for (const auto& name : link.whole) {
         EXPECT_EQ(readFile(directory / name), expected.files.at(name)) << name << " is not whole";
+        // The tile answers are the typical floor's under the file name x, worked out by hand.
+        if (link.answers == tileAnswers) {
+            const auto handWorked =
+                name == "x.inc" ? typicalFloorIncludeLines() : typicalFloorDeclarationLinesFor("x.inc");
+            EXPECT_EQ(readFile(directory / name), crLfText(handWorked)) << name;
+        }
+    }
     for (const auto& [name, bytes] : link.kept) EXPECT_EQ(readFile(directory / name), bytes) << name;
     for (const auto& name : link.links) EXPECT_TRUE(fs::is_symlink(directory / name)) << name;
     fs::remove_all(directory);

@@ -14,6 +14,8 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 namespace vexil {
 
@@ -72,6 +74,10 @@ TEST_P(FullDisk, TheDeclarationsWrittenBeforeTheGridStayWhole)
     EXPECT_EQ(endingOf(run.output).message, "Disk full") << run.output;
     InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
     EXPECT_EQ(readFile(disk.directory / "x.dec"), expected.files.at("x.dec"));
+    if (GetParam().answers[0] == "b") {
+        // The tiles' declarations are those of the typical floor, worked out by hand.
+        EXPECT_EQ(readFile(disk.directory / "x.dec"), crLfText(typicalFloorDeclarationLinesFor("x.inc")));
+    }
     std::string include = readFile(disk.directory / "x.inc");
     EXPECT_GT(include.size(), 32768u) << "the include file took less than half the disk";
     EXPECT_TRUE(expected.files.at("x.inc").starts_with(include)) << "the include file is not what was written";
@@ -99,6 +105,7 @@ TEST(FileSizeLimit, TheConsoleMeetsItWithoutEndingTheRun)
     InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
     EXPECT_EQ(run.output, expected.console.substr(0, 100));
     EXPECT_EQ(readFile(directory / "x.inc"), expected.files.at("x.inc").substr(0, 100));
+    EXPECT_EQ(readFile(directory / "x.inc"), crLfText(typicalFloorIncludeLines()).substr(0, 100));
     EXPECT_EQ(readFile(directory / "x.dec"), "") << "the run went on past the failing include file";
     EXPECT_FALSE(fs::exists(directory / "x.pov"));
     fs::remove_all(directory);

@@ -24,6 +24,8 @@
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 namespace vexil {
 
@@ -148,6 +150,9 @@ TEST_P(SecondRun, IsRefusedBeforeItEmptiesAFileOfTheFirst)
             EXPECT_TRUE(written == bytes) << "the first run's file is not what it wrote";
         }
     }
+    // The declarations do not depend on the counts: those of the typical floor, worked out by hand.
+    const std::string handWorked = crLfText(typicalFloorDeclarationLinesFor("x.inc"));
+    EXPECT_EQ(second.waitsAt == std::string("x.dec") ? fifoBytes : readFile(shared / "x.dec"), handWorked);
     fs::remove_all(shared);
     fs::remove_all(elsewhere);
 }

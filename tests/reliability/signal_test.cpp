@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "output/output_channel.h"
 #include "reliability/run_endings.h"
@@ -186,8 +187,11 @@ TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
     fs::path include = directory / "big.inc";
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
     std::error_code error;
+    // Polled often, so that the signal still comes while the grid is written,
+    // but with a pause that leaves the core to the program.
     while (fs::file_size(include, error) <= fileBufferSize || error) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the include file was never written";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (ending.signal == SIGINT)
         typeKeys(session, "\x03");

@@ -26,6 +26,8 @@
 #include "support/fake_time.h"
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 namespace vexil {
 
@@ -173,9 +175,9 @@ std::vector<std::string> faultsAgainstMemory(const std::string& input, const Pro
     return faults;
 }
 
-CaseResult runCase(const std::string& input)
+// How every case is run: its own directory, the limits, the frozen clock.
+RunSetup setupOfCase(const std::string& input, const fs::path& directory)
 {
-    fs::path directory = freshDirectory("stress");
     RunSetup setup;
     setup.input = input;
     setup.directory = directory;
@@ -186,7 +188,13 @@ CaseResult runCase(const std::string& input)
     // LC_ALL=C: the run in memory edits the random bytes one by one, as the
     // program does outside a UTF-8 locale.
     setup.environment.push_back("LC_ALL=C");
-    ProgramRun run = runProgram(setup);
+    return setup;
+}
+
+CaseResult runCase(const std::string& input)
+{
+    fs::path directory = freshDirectory("stress");
+    ProgramRun run = runProgram(setupOfCase(input, directory));
     FileList files = filesIn(directory);
     fs::remove_all(directory);
 
@@ -268,6 +276,35 @@ TEST(Stress, RandomAnswerFilesEndCleanlyAndLeaveWholeFiles)
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << runs << " runs went wrong; the first:\n"
                                   << failures.front();
     EXPECT_GT(outcomes["banner"], 0) << "no run got as far as the banner";
+    long counted = 0;
+    for (const auto& [outcome, count] : outcomes) counted += count;
+    EXPECT_EQ(counted, runs) << "not every run was made";
+    // About 97 runs in 100 keep plain names and meet no full disk: a
+    // comparison skipped more often than 1 in 10 has stopped comparing.
+    EXPECT_GE(comparedInMemory, runs * 9 / 10) << "too few runs were compared with the run in memory";
+}
+
+// The run in memory that the random cases are held against, and the program
+// on the first template, as the cases run it, both give the typical floor's
+// files as they are worked out by hand.
+TEST(Stress, TheFloorTemplateGivesTheHandWorkedFiles)
+{
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
+    ASSERT_EQ(answerTemplates[0], (std::vector<std::string>{"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}));
+    const FileList handWorked = {
+        {"floor.dec", crLfText(typicalFloorDeclarationLines())},
+        {"floor.inc", crLfText(typicalFloorIncludeLines())},
+        {"floor.pov", crLfText(typicalFloorSceneLines())},
+    };
+    const std::string input = answerFile(answerTemplates[0]);
+    InMemoryRun inMemory = runInMemory(input, frozenNoon);
+    EXPECT_EQ(differences(FileList(inMemory.files.begin(), inMemory.files.end()), handWorked),
+              std::vector<std::string>{});
+    fs::path directory = freshDirectory("stress-floor");
+    ProgramRun run = runProgram(setupOfCase(input, directory));
+    EXPECT_EQ(endingOf(run.output).ending, Ending::banner) << run.output;
+    EXPECT_EQ(differences(filesIn(directory), handWorked), std::vector<std::string>{});
+    fs::remove_all(directory);
 }
 
 }  // namespace

@@ -147,4 +147,34 @@ ImageDifference imageDifference(const RgbImage& first, const RgbImage& second)
     return difference;
 }
 
+VariantColours countVariantColours(const RgbImage& image)
+{
+    VariantColours counts;
+    counts.rendered = true;
+    for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
+        int red = image.rgb[at], green = image.rgb[at + 1];
+        if (red * 10 > green * 11) ++counts.firstVariant;
+        else if (green * 10 > red * 14) ++counts.secondVariant;
+    }
+    return counts;
+}
+
+VariantColours renderVariantColours(const std::filesystem::path& directory, const std::string& sceneFile)
+{
+    const std::string imageFile = std::filesystem::path(sceneFile).stem().string() + ".ppm";
+    RayTracerRun render = runRayTracer(directory, sceneFile, imageFile, "+FP");
+    VariantColours failed;
+    if (render.exitStatus != 0) {
+        failed.problem = "the ray tracer ended with status " + std::to_string(render.exitStatus) + "\n" + render.log;
+        return failed;
+    }
+    RgbImage image = readPpm(readFile(directory / imageFile));
+    if (image.width != 80 || image.height != 60) {
+        failed.problem = "a picture of " + std::to_string(image.width) + " by " + std::to_string(image.height) +
+                         " pixels, not 80 by 60\n" + render.log;
+        return failed;
+    }
+    return countVariantColours(image);
+}
+
 }  // namespace vexil

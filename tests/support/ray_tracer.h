@@ -46,6 +46,23 @@ struct RgbImage {
 // A binary PPM (P6, 8 bits a channel); an empty image when the bytes are not one.
 RgbImage readPpm(const std::string& bytes);
 
+// The pixels of the two object variants in a picture of the fixed textures:
+// the first variant's texture is reddish (red .6, green .5), the second's
+// greener (red .3, green .5). Shading scales the components alike, so their
+// ratio tells the textures apart; the black background, and the tiles' grout
+// (red .75, green .85), fall between and count for neither.
+struct VariantColours {
+    bool rendered = false;  // the ray tracer made an 80 by 60 picture
+    std::string problem;    // why not, with its log
+    int firstVariant = 0;
+    int secondVariant = 0;
+};
+VariantColours countVariantColours(const RgbImage& image);
+
+// Renders `sceneFile` in `directory` in version 1.0 language mode as a plain
+// pixel map and counts the variants' pixels in it.
+VariantColours renderVariantColours(const std::filesystem::path& directory, const std::string& sceneFile);
+
 // How far two pictures of the same size are apart, over every channel value.
 struct ImageDifference {
     double meanPerChannel = 0;  // mean absolute difference, of 255

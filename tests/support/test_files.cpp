@@ -70,6 +70,13 @@ fs::path freshDirectory(std::string_view label)
 
 std::string readFile(const fs::path& path)
 {
+    // An empty text for a file that is not there would let an expectation of
+    // an empty file pass when the file was never made.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        ADD_FAILURE() << "no file " << path;
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

@@ -16,6 +16,7 @@ namespace vexil {
 // VEXIL_KEEP_TEST_FILES is set, to look at what a failing test left).
 std::filesystem::path freshDirectory(std::string_view label);
 
+// The bytes of a regular file; a test fails when there is none at `path`.
 std::string readFile(const std::filesystem::path& path);
 
 // The regular files of `directory` and their bytes, sorted by name.

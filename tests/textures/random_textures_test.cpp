@@ -219,9 +219,20 @@ TEST(WorkedTexture, PicksOfTheFirstDraw)
     }
 }
 
-// The second and third textures of the run at 08:00:02.80 (cross-checked with
-// a separate model of the draws): the second starts from the low byte that the
-// 19 draws of the first left, and its reflection pick 8.955484 falls in the gap.
+// The second and third textures of the run at 08:00:02.80, worked by hand from
+// the draw table. Every reading gives the seed word 0x606F, so each reseed
+// sets the state's upper bits to 0x606F and keeps the low byte that the draws
+// before left: the 19 draws of the first texture leave 0x25, so the second
+// starts at 0x606F25; its 19 draws leave 0x7E, so the third starts at 0x606F7E.
+// Second: reflection pick 8.955484 falls in the gap (an empty line, and the
+// text "reflection 0.0" of the first stays); alpha pick 6.843486; the second
+// reseed makes 0x606F79, whose draw .8260 (times 16, 13.22) gives the pattern
+// pick 14, leopard; ambient .1587178, so the diffuse (1 - .1587178) - .1 is
+// .7412822; phong 5.623734E-02, and .8641 times 100 gives the phong size 86 + 5.
+// Third: reflection pick 9.498461 with the amount .7916551; alpha pick 9.819511;
+// state 0x606FA2 after the second reseed, draw .3881 (6.21): pick 7, marble;
+// ambient .3488033, diffuse .5511967, phong size draw .5354: 53 + 5. The colour values are the draws after
+// the third to sixth reseeds, each a state over 2^24, in the order of the table.
 TEST(TextureSequence, LaterTexturesContinueFromTheStateTheFirstLeft)
 {
     FixedClock clock{{8, 0, 2, 80}};
@@ -288,16 +299,45 @@ TEST(PatternPick, EveryPickWritesItsBody)
         TimeOfDay time;
         int pick;
         const char* firstLine;  // nullptr: the plain colour
+        // A pattern's turbulence line and first colour-map line; a plain
+        // colour's line up to its green item, and its ambient line.
+        const char* secondLine;
+        const char* thirdLine;
     };
+    // Worked by hand: 08:00:00.hh is the single 28800.hh, whose seed word
+    // (given with each case) the second reseed puts above the low byte 0xC4
+    // that the first four draws leave; the draw after it, times 16, rounded
+    // down, plus 1, is the pick. The ambient is the next draw; the plain red
+    // is the first draw after the third reseed, the turbulence and the first
+    // red the first two after the fourth, the first green and blue the first
+    // after the fifth and the sixth. For example 08:00:00.21: seed word
+    // 0x60D1, state 0x60D1C4, draw .05166 (times 16, .8265): pick 1.
     const Case cases[] = {
-        {{8, 0, 0, 21}, 1, "    wood"},    {{8, 0, 0, 14}, 2, nullptr},
-        {{8, 0, 0, 8}, 3, "    granite"},  {{8, 0, 0, 2}, 4, nullptr},
-        {{8, 0, 0, 29}, 5, "    bozo"},    {{8, 0, 0, 22}, 6, nullptr},
-        {{8, 0, 0, 16}, 7, "    marble"},  {{8, 0, 0, 10}, 8, nullptr},
-        {{8, 0, 0, 4}, 9, "    agate"},    {{8, 0, 0, 24}, 10, "    gradient"},
-        {{8, 0, 0, 18}, 11, nullptr},      {{8, 0, 0, 11}, 12, "    spotted"},
-        {{8, 0, 0, 5}, 13, nullptr},       {{8, 0, 0, 13}, 14, "    leopard"},
-        {{8, 0, 0, 7}, 15, nullptr},       {{8, 0, 0, 0}, 16, "    onion"},
+        {{8, 0, 0, 21}, 1, "    wood", "    turbulence 1.702303E-02 ",  // 0x60D1, draw .05166
+         "      [0 .5 color red .186644 green .9636164 blue .9422537"},
+        {{8, 0, 0, 14}, 2, nullptr, "    color red 7.124966E-02", "    ambient .1042842 "},  // 0x60D5, .1140
+        {{8, 0, 0, 8}, 3, "    granite", "    turbulence .1416568 ",  // 0x60D9, .1763
+         "      [0 .5 color red .4377426 green 8.825016E-02 blue .0668875"},
+        {{8, 0, 0, 2}, 4, nullptr, "    color red .1958835", "    ambient .3553828 "},  // 0x60DD, .2386
+        {{8, 0, 0, 29}, 5, "    bozo", "    turbulence .2202854 ",  // 0x60CE, .2549
+         "      [0 .5 color red .967482 green .1668787 blue .145516"},
+        {{8, 0, 0, 22}, 6, nullptr, "    color red .274512", "    ambient .8851222 "},  // 0x60D2, .3172
+        {{8, 0, 0, 16}, 7, "    marble", "    turbulence .3449191 ",  // 0x60D6, .3796
+         "      [0 .5 color red .2185806 green .2915125 blue .2701498"},
+        {{8, 0, 0, 10}, 8, nullptr, "    color red .3991458", "    ambient .1362208 "},  // 0x60DA, .4419
+        {{8, 0, 0, 4}, 9, "    agate", "    turbulence .4695529 ",  // 0x60DE, .5042
+         "      [0 .5 color red .4696792 green .4161463 blue .3947836"},
+        {{8, 0, 0, 24}, 10, "    gradient", "    turbulence .5481815 ",  // 0x60D3, .5828
+         "      [0 .5 color red .9994186 green .4947748 blue .4734122"},
+        {{8, 0, 0, 18}, 11, nullptr, "    color red .6024081", "    ambient .9170588 "},  // 0x60D7, .6451
+        {{8, 0, 0, 11}, 12, "    spotted", "    turbulence .6728153 ",  // 0x60DB, .7075
+         "      [0 .5 color red .2505172 green .6194086 blue .5980459"},
+        {{8, 0, 0, 5}, 13, nullptr, "    color red .7270419", "    ambient .1681575 "},  // 0x60DF, .7698
+        {{8, 0, 0, 13}, 14, "    leopard", "    turbulence .8137607 ",  // 0x60D4, .8484
+         "      [0 .5 color red .4058059 green .760354 blue .7389914"},
+        {{8, 0, 0, 7}, 15, nullptr, "    color red .8679873", "    ambient .3234462 "},  // 0x60D8, .9107
+        {{8, 0, 0, 0}, 16, "    onion", "    turbulence .9383945 ",  // 0x60DC, .9730
+         "      [0 .5 color red .6569046 green .8849878 blue .8636252"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("pick " + std::to_string(c.pick));
@@ -318,24 +358,26 @@ TEST(PatternPick, EveryPickWritesItsBody)
             if (gradient) {
                 EXPECT_EQ(body[1], "    <0 1 0>");
             }
-            EXPECT_EQ(body[gradient ? 2 : 1], "    turbulence" + numberText(draw.turbulence) + " ");
-            EXPECT_EQ(body[gradient ? 4 : 3], "      [0 .5 " + std::string(std::string_view(draw.firstColorText)));
+            EXPECT_EQ(body[gradient ? 2 : 1], c.secondLine);
+            EXPECT_EQ(body[gradient ? 4 : 3], c.thirdLine);
         } else {
-            EXPECT_TRUE(body[0].starts_with("    color red" + numberText(draw.plainRed) + " green"));
-            EXPECT_EQ(body[1], "    ambient" + numberText(draw.ambient) + " ");
+            EXPECT_TRUE(body[0].starts_with(std::string(c.secondLine) + " green")) << body[0];
+            EXPECT_EQ(body[1], c.thirdLine);
         }
     }
 }
 
 // ---- Gaps of the reflection and alpha picks, and the alpha test ----
 
+// 08:00:00.19: seed word 0x60D0, state 0x60D000; reflection pick 10.67582
+// (amount .2612072), alpha pick 8.107859 in the gap; pattern pick 13.
 TEST(PickGap, AlphaGapOnAPlainFirstTextureLeavesNoAlphaAndNoRefraction)
 {
     FixedClock clock{{8, 0, 0, 19}};
     TextureStep step;
     OutputChannel declarations = memoryChannel(2);
     TextureDraw draw = drawTexture(step, declarations, clock.clock());
-    ASSERT_TRUE(draw.alphaPick > 11 || (draw.alphaPick > 8 && draw.alphaPick < 9));
+    ASSERT_EQ(numberText(draw.alphaPick), " 8.107859");
     ASSERT_EQ(draw.patternPick, 13);
     EXPECT_EQ(declarations.bytes, "\r\n");  // the gap's empty line, written at once
     writeTextureBlock(declarations, draw, step, "Box", boxHalves());
@@ -343,12 +385,12 @@ TEST(PickGap, AlphaGapOnAPlainFirstTextureLeavesNoAlphaAndNoRefraction)
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[3], "    color red" + numberText(draw.plainRed) + " green" + numberText(draw.plainGreen) +
-                            " blue" + numberText(draw.plainBlue) + "  ");
-    EXPECT_TRUE(lines[8].starts_with("    reflection "));
+    EXPECT_EQ(lines[3], "    color red .7433535 green .4676245 blue .5786973  ");
+    EXPECT_EQ(lines[8], "    reflection  .2612072");
     EXPECT_EQ(lines[9], "    scale < 1  1  .5 >");
 }
 
+// 08:00:00.05: seed word 0x60DF; alpha pick 3.399256 gives "alpha 0.0".
 TEST(PickGap, AlphaOfZeroGivesNoRefraction)
 {
     FixedClock clock{{8, 0, 0, 5}};
@@ -358,7 +400,9 @@ TEST(PickGap, AlphaOfZeroGivesNoRefraction)
     EXPECT_EQ(result.lines[8], "    scale < 1  1  .5 >");
 }
 
-// The first texture (08:00:08.85) sets "reflection  .8975903" and "alpha  .1295588".
+// The first texture (08:00:08.85) sets "reflection  .8975903" and "alpha  .1295588";
+// the second starts at 0x60DC25 (the seed word of 08:00:00.00 above the low
+// byte 0x25 of 19 draws), and its reflection pick 8.384974 falls in the gap.
 TEST(PickGap, ReflectionGapOnALaterTextureRepeatsTheEarlierText)
 {
     ClockPerTexture clock{{{8, 0, 8, 85}, {8, 0, 0, 0}}};
@@ -374,7 +418,10 @@ TEST(PickGap, ReflectionGapOnALaterTextureRepeatsTheEarlierText)
 
 // A plain colour whose alpha pick falls in the gap reads the alpha text of the
 // texture before, so it still gets its own refraction value. Here the
-// reflection pick of the second texture falls in the gap too.
+// reflection pick of the second texture falls in the gap too: 08:00:00.27
+// gives the seed word 0x60CD, the second texture starts at 0x60CD25, its picks
+// are 8.564402 and 8.136242, its pattern pick 13; blue .6876821 and
+// refraction .2698041 are the second and fourth draws after its third reseed.
 TEST(PickGap, AlphaGapOnALaterTextureRepeatsTheEarlierText)
 {
     ClockPerTexture clock{{{8, 0, 8, 85}, {8, 0, 0, 27}}};
@@ -389,9 +436,9 @@ TEST(PickGap, AlphaGapOnALaterTextureRepeatsTheEarlierText)
     std::vector<std::string> lines = crLfLines(declarations.bytes);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[3], "#declare BoxTex2 = texture { ");
-    EXPECT_TRUE(lines[4].ends_with(numberText(second.plainBlue) + "  alpha  .1295588"));
+    EXPECT_EQ(lines[4], "    color red .9440248 green 7.017457E-02 blue .6876821  alpha  .1295588");
     EXPECT_EQ(lines[9], "    reflection  .8975903");
-    EXPECT_EQ(lines[10], "    refraction" + numberText(second.refraction) + " ");
+    EXPECT_EQ(lines[10], "    refraction .2698041 ");
 }
 
 TEST(AlphaTest, ReadsFromTheEighthCharacterAtMostEighteen)
@@ -480,22 +527,42 @@ TEST(TextureName, AnEmptyPrefixLeavesTexAndTheNumber)
     EXPECT_EQ(result.lines[1], "#declare Tex1 = texture { ");
 }
 
-// An ambient above 0.9 makes the diffuse value negative.
+// An ambient above 0.9 makes the diffuse value negative. The offset is the
+// single nearest -0.1, -13421773 / 2^27, so (1 - k / 2^24) - .1 for an
+// ambient draw k is (8 (2^24 - k) - 13421773) / 2^27: exact in a single.
+// 08:00:00.00: the second reseed makes 0x60DCC4, the pattern pick draws from
+// it, and the ambient is 15921502 / 2^24 (.9489955): the diffuse is
+// (8 x 855714 - 13421773) / 2^27 = -6576061 / 2^27, -.04899547249.
+// 08:00:01.68: state 0x60B7C4, ambient 15311966 / 2^24 (.9126643): the
+// diffuse is -1699773 / 2^27, -.01266429573, whose eighth digit raises the
+// seventh and leaves six digits in fixed notation; the offset taken as the
+// double nearest -0.1 would give -1.266429E-02.
 TEST(TextureFinish, ANegativeDiffuseIsWrittenWithItsSign)
 {
-    FixedClock clock{{8, 0, 0, 0}};
-    TextureStep step;
-    OutputChannel declarations = memoryChannel(2);
-    TextureDraw draw = drawTexture(step, declarations, clock.clock());
-    ASSERT_GT(draw.ambient, 0.9f);
-    EXPECT_EQ(draw.diffuse, static_cast<float>((1.0L - draw.ambient) + -0.1f));
-    writeTextureBlock(declarations, draw, step, "Box", boxHalves());
-    std::vector<std::string> lines = crLfLines(declarations.bytes);
-    auto diffuse = std::find_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.starts_with("    diffuse"); });
-    ASSERT_NE(diffuse, lines.end());
-    EXPECT_EQ(*diffuse, "    diffuse" + numberText(draw.diffuse) + " ");
-    EXPECT_TRUE(diffuse->starts_with("    diffuse-"));
+    struct Case {
+        TimeOfDay time;
+        float ambient, diffuse;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{8, 0, 0, 0}, 15921502.0f / 16777216, -6576061.0f / 134217728, "    diffuse-4.899547E-02 "},
+        {{8, 0, 1, 68}, 15311966.0f / 16777216, -1699773.0f / 134217728, "    diffuse-.0126643 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        FixedClock clock{c.time};
+        TextureStep step;
+        OutputChannel declarations = memoryChannel(2);
+        TextureDraw draw = drawTexture(step, declarations, clock.clock());
+        EXPECT_EQ(draw.ambient, c.ambient);
+        EXPECT_EQ(draw.diffuse, c.diffuse);
+        writeTextureBlock(declarations, draw, step, "Box", boxHalves());
+        std::vector<std::string> lines = crLfLines(declarations.bytes);
+        auto diffuse = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("    diffuse"); });
+        ASSERT_NE(diffuse, lines.end());
+        EXPECT_EQ(*diffuse, c.line);
+    }
 }
 
 }  // namespace

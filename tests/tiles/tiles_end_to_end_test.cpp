@@ -31,24 +31,6 @@ TEST(TilesEndToEnd, TypicalRunWritesAllThreeFilesExactly)
     std::filesystem::remove_all(run.directory);
 }
 
-struct TileColours {
-    int firstVariant = 0;   // Tile_Texture1 is reddish: red .6, green .5
-    int secondVariant = 0;  // Tile_Texture2 is greenish: red .3, green .5
-};
-
-// Lit pixels by hue; shading scales the components alike, so their ratio
-// tells the textures apart (the grout, red .75 and green .85, falls between).
-TileColours countTileColours(const RgbImage& image)
-{
-    TileColours counts;
-    for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
-        int red = image.rgb[at], green = image.rgb[at + 1];
-        if (red * 10 > green * 11) ++counts.firstVariant;
-        else if (green * 10 > red * 14) ++counts.secondVariant;
-    }
-    return counts;
-}
-
 // The ray tracer parses the three files in its version 1.0 mode and renders
 // both tile variants.
 TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
@@ -65,13 +47,10 @@ TEST(TilesEndToEnd, RayTracerRendersTheTypicalFloor)
     EXPECT_EQ(size.width, 80u);
     EXPECT_EQ(size.height, 60u);
 
-    // The same scene as a plain pixel map, to see both tile variants in it.
-    RayTracerRun ppm = runRayTracer(run.directory, "floor.pov", "floor.ppm", "+FP");
-    ASSERT_EQ(ppm.exitStatus, 0) << ppm.log;
-    RgbImage image = readPpm(readFile(run.directory / "floor.ppm"));
-    ASSERT_EQ(image.width, 80);
-    ASSERT_EQ(image.height, 60);
-    TileColours colours = countTileColours(image);
+    // The same scene as a plain pixel map, to see both tile variants in it
+    // (Tile_Texture1 reddish, Tile_Texture2 greenish).
+    VariantColours colours = renderVariantColours(run.directory, "floor.pov");
+    ASSERT_TRUE(colours.rendered) << colours.problem;
     EXPECT_GT(colours.firstVariant, 100);
     EXPECT_GT(colours.secondVariant, 100);
     std::filesystem::remove_all(run.directory);

@@ -142,4 +142,11 @@ std::vector<std::string> typicalFloorSceneLines()
     };
 }
 
+std::vector<std::string> typicalFloorDeclarationLinesFor(const std::string& includeFileName)
+{
+    std::vector<std::string> lines = typicalFloorDeclarationLines();
+    lines[0] = "// --- declared data needed for: " + includeFileName;
+    return lines;
+}
+
 }  // namespace vexil

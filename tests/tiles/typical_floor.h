@@ -13,6 +13,9 @@ inline const TileSizes typicalFloorSizes{2, 1, .1f, 3, 2, .05f};
 
 std::vector<std::string> typicalFloorIncludeLines();
 std::vector<std::string> typicalFloorDeclarationLines();
+// The same declarations under another file name: only the heading names the
+// include file, and no line depends on the counts.
+std::vector<std::string> typicalFloorDeclarationLinesFor(const std::string& includeFileName);
 // The scene file: the camera three times the larger total, 6.1, back from the grid.
 std::vector<std::string> typicalFloorSceneLines();
 
