@@ -145,7 +145,7 @@ TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
 // burst of taken keys alone.
 TEST(ReadAnswer, TerminalBurstOfTakenAndRefusedKeysRingsOnce)
 {
-    Console console = scriptedConsole({"a\x1b[Ab\x07" "c", "d", "\x1b[6~e\x1b[B", "\r"}, false, false);
+    Console console = scriptedConsole({"a\x1b[Ab\x07" "c", "d", "\x1b[6~e\x1b[B", "\r"}, ConsoleMode::editingTerminal);
     EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "abcde");
     EXPECT_EQ(occurrences(console.channel.bytes, "\a"), 2u);
 }

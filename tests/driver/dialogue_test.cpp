@@ -136,7 +136,7 @@ TEST(Dialogue, ModeAnswerIsTheWholeTextUpperCased)
                                      "Enter either an A or a B"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
-        Console console = scriptedConsole({std::string(c.typed) + "\n"}, true, true);
+        Console console = scriptedConsole({std::string(c.typed) + "\n"}, ConsoleMode::redirectedInput);
         bool inputEndedInTheWait = false;
         try {
             askSettings(console);
