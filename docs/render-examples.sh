@@ -6,11 +6,17 @@
 #
 #   docs/render-examples.sh [OUTPUT_DIR [VEXIL]]
 #     OUTPUT_DIR  where the pictures NAME.png go (default: docs/images)
-#     VEXIL       the program to run (default: build/release/vexil)
+#     VEXIL       the program to run (default: build/program/vexil, the one
+#                 that scripts/start.sh builds; built first when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:-$root/docs/images}
-vexil=$(realpath "${2:-$root/build/release/vexil}")
+if [ -z "${2:-}" ] && [ ! -x "$root/build/program/vexil" ]; then
+  echo "render-examples: building build/program/vexil"
+  (cd "$root" && cmake --preset program >/dev/null &&
+    cmake --build --preset program --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null)
+fi
+vexil=$(realpath "${2:-$root/build/program/vexil}")
 mkdir -p "$output"
 output=$(cd "$output" && pwd)
 
