@@ -16,9 +16,6 @@ namespace {
 // parse the file.
 constexpr std::size_t longestReadableName = 255;
 
-// The largest texture number: a 16-bit counter.
-constexpr std::int64_t largestTextureNumber = 32767;
-
 // The words of the ray tracer's language that a name ending in 1 or 2 can be.
 constexpr std::array<std::string_view, 4> wordsEndingInOneOrTwo = {"atan2", "spiral1", "spiral2", "tile2"};
 
@@ -88,7 +85,7 @@ std::vector<std::string_view> declaredNames(const SceneSettings& settings, const
 std::string longestTextureName(const SceneSettings& settings, const OutputFileSet& files)
 {
     if (!boxArraysChosen(settings) || !randomTexturesOn(settings)) return {};
-    const std::int64_t count = std::min(textureCount(settings), largestTextureNumber);
+    const std::int64_t count = textureCount(settings);
     if (count < 1) return {};
     return files.texturePrefix + "Tex" + std::to_string(count);
 }
