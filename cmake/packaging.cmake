@@ -18,7 +18,7 @@ add_dependencies(vexil vexil_man_page)
 install(FILES ${vexil_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-file(GLOB vexil_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt)
+file(GLOB vexil_examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt ${PROJECT_SOURCE_DIR}/examples/*.ini)
 install(FILES ${vexil_examples} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(DIRECTORY examples/own-scene DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 

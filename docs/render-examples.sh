@@ -60,8 +60,10 @@ for answers in "$root"/examples/*.txt; do
       fail "$name: two runs on the same answers wrote different $name.$extension"
   done
 
-  # shapes.inc comes from the ray tracer's own library path (povray.ini).
-  if ! (cd "$first" && frozen_clock povray +MV1.0 "+I$name.pov" +W320 +H240 -D "+O$name.png" >povray.log 2>&1); then
+  # shapes.inc comes from the ray tracer's own library path (povray.ini);
+  # examples/vexil.ini holds the settings that README gives for version 1.
+  if ! (cd "$first" && frozen_clock povray "$root/examples/vexil.ini" "+I$name.pov" +W320 +H240 "+O$name.png" \
+          >povray.log 2>&1); then
     fail "$name: povray failed:"$'\n'"$(grep -E -A3 'Error|error' "$first/povray.log" || tail -n 20 "$first/povray.log")"
   fi
   [ -s "$first/$name.png" ] || fail "$name: povray wrote no picture"

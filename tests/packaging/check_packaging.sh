@@ -39,6 +39,7 @@ check_version() {
 examples_under() {
   local directory=$1
   printf '%s\n' "$directory/examples/"{floor,frame,plain-box,random-textures,rounded-box,sphere}.txt \
+    "$directory/examples/vexil.ini" \
     "$directory/examples/own-scene/"{boxes.txt,floor.txt,own-scene.pov}
 }
 
