@@ -23,6 +23,7 @@ const Scene tiles{"b", "", "", .1f};
 const Scene tilesIn37{"b", "", "", .1f, SceneLanguage::version37};
 const Scene sharpTilesIn37{"b", "", "", 0, SceneLanguage::version37};  // edge shapes left out
 const Scene sharpTiles{"b", "", "", 0};                                // written all the same
+const Scene halfRadiusTilesIn37{"b", "", "", .5f, SceneLanguage::version37};  // R1 and U1 of length 0
 const Scene roundedBoxes{"a", "r", "n", .1f};
 const Scene frames{"a", "F", "n", .1f};
 const Scene unknownKind{"a", "x", "n", .1f};
@@ -86,6 +87,9 @@ const NameCase nameCases[] = {
     {"an edge of size 0 is still declared in version 1", sharpTiles, "S", declared("S", "S1")},
     {"and in 3.7 when it has a size", tilesIn37, "U", declared("U", "U1")},
     {"but left out in 3.7 with a size of 0", sharpTilesIn37, "S", ""},
+    {"every edge shape with the radius", sharpTilesIn37, "R", ""},
+    {"an edge of length 0", halfRadiusTilesIn37, "R", ""},
+    {"beside a corner sphere that has a size", halfRadiusTilesIn37, "S", declared("S", "S1")},
 
     // Words of the ray tracer's language.
     {"tile2", tiles, "tile", "vexil: warning: object name \"tile\" makes tile2, a word of the ray tracer's language"},
