@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "base/wide.h"
@@ -260,6 +262,34 @@ ExtendedEncoding nearestExtendedEncoding(std::uint64_t digitsValue, std::int64_t
     auto power = int(exponent);  // now within a few thousand
     if (power >= 0) return nearestWithPositiveExponent(digitsValue, power);
     return nearestWithNegativeExponent(digitsValue, -power);
+}
+
+namespace {
+
+// The encoding as the working type: the integer implementation takes it as it
+// is; for the x87 long double the significand is scaled by its unit, which is
+// exact, subnormals included.
+Extended extendedFrom(ExtendedEncoding encoding)
+{
+#if VEXIL_EXTENDED_IS_LONG_DOUBLE
+    int biasedExponent = encoding.signAndExponent & x87ExponentMask;
+    if (biasedExponent == x87ExponentMask) return std::numeric_limits<long double>::infinity();
+    int unitExponent = std::max(biasedExponent, 1) - x87Bias - (x87SignificandBits - 1);
+    return std::ldexp(static_cast<long double>(encoding.significand), unitExponent);
+#else
+    return PortableExtended::fromBits(encoding.signAndExponent, encoding.significand);
+#endif
+}
+
+}  // namespace
+
+Extended nearestExtended(std::string_view digits, std::int64_t exponent)
+{
+    assert(!digits.empty() && digits.size() <= maxSignificantDigits && digits.front() != '0');
+    static_assert(maxSignificantDigits <= 18, "the digits must stay within maxDecimalDigitsValue");
+    std::uint64_t digitsValue = 0;
+    for (char digit : digits) digitsValue = digitsValue * 10 + std::uint64_t(digit - '0');
+    return extendedFrom(nearestExtendedEncoding(digitsValue, exponent));
 }
 
 }  // namespace vexil

@@ -9,10 +9,9 @@
 
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
-#include "console/locale_characters.h"
 #include "console/terminal.h"
-#include "console/terminal_events.h"
 #include "console/typing_view.h"
+#include "console/utf8_text.h"
 
 namespace vexil {
 
@@ -50,6 +49,14 @@ void takeTerminalEventsOutsideTyping(Console& console)
     if (takeTerminalEvents().resized) followTerminalSize(console);
 }
 
+// The next byte as it stands: after a CR LF line its LF is the key.
+int readKeyByte(Console& console, int waitMilliseconds)
+{
+    int key = readByte(console.keys, waitMilliseconds);
+    if (key >= 0) console.keys.afterCarriageReturn = key == '\r';
+    return key;
+}
+
 // A terminal in line mode gives a key press as a line: the rest of it is
 // not an answer to the next question.
 void skipRestOfLine(Console& console, int byte)
@@ -71,55 +78,108 @@ bool terminalLacksCursorMovement(const char* term)
     return false;
 }
 
+ConsoleMode consoleModeFor(const TerminalFacts& facts)
+{
+    if (!facts.keysFromTerminal)
+        return facts.screenIsTerminal && !facts.lacksCursorMovement ? ConsoleMode::redirectedInputOnTerminal
+                                                                     : ConsoleMode::redirectedInput;
+    if (facts.lacksCursorMovement)
+        return facts.screenIsTerminal && facts.typedKeysEchoed ? ConsoleMode::echoingLineModeTerminal
+                                                               : ConsoleMode::unechoedLineModeTerminal;
+    return facts.screenIsTerminal ? ConsoleMode::editingTerminal : ConsoleMode::plainOutputTypingScreen;
+}
+
 Console openProcessConsole()
 {
+    TerminalFacts facts;
+    facts.keysFromTerminal = ::isatty(0);
+    facts.screenIsTerminal = ::isatty(1);
+    facts.lacksCursorMovement = terminalLacksCursorMovement(std::getenv("TERM"));
+    facts.typedKeysEchoed = facts.keysFromTerminal && echoesTypedKeys(0);
     Console console;
-    const bool keysFromTerminal = ::isatty(0);
-    const bool screenIsTerminal = ::isatty(1);
-    const bool plainTerminal = terminalLacksCursorMovement(std::getenv("TERM"));
-    console.inputRedirected = !keysFromTerminal || plainTerminal;
-    console.outputRedirected = !screenIsTerminal || plainTerminal;
-    console.utf8 = localeUsesUtf8();
-    console.keys.descriptor = 0;
-    console.channel = consoleChannelOn(1, console.outputRedirected ? "\n" : "\r\n");
-    if (!console.outputRedirected) console.channel.width = screenWidth(1);
-    if (keysFromTerminal && plainTerminal) {
-        console.terminalLineMode = true;
-        console.typedLinesEchoed = screenIsTerminal && echoesTypedKeys(0);
-    }
-    if (!console.inputRedirected) {
-        saveTerminalSettings(0, console.outputRedirected);
-        if (console.outputRedirected) {
-            int descriptor = keysTerminalForWriting();
-            if (descriptor >= 0) {
-                console.hasTypingScreen = true;
-                console.typingScreen = consoleChannelOn(descriptor, "\r\n");
-                console.typingScreen.width = screenWidth(descriptor);
-            }
+    console.mode = consoleModeFor(facts);
+    if (console.mode == ConsoleMode::plainOutputTypingScreen) {
+        int descriptor = keysTerminalForWriting();
+        if (descriptor >= 0) {
+            console.typingScreen = consoleChannelOn(descriptor, "\r\n");
+            console.typingScreen.width = screenWidth(descriptor);
+        } else {
+            console.mode = ConsoleMode::plainOutputNoTypingScreen;
         }
     }
+    console.utf8 = localeUsesUtf8();
+    console.keys.descriptor = 0;
+    const bool drawsOnTerminal = channelDrawsOnTerminal(console);
+    console.channel = consoleChannelOn(1, drawsOnTerminal ? "\r\n" : "\n");
+    if (drawsOnTerminal) console.channel.width = screenWidth(1);
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+        saveTerminalSettings(0);
+        break;
+    case ConsoleMode::plainOutputTypingScreen:
+    case ConsoleMode::plainOutputNoTypingScreen:
+        saveTerminalSettings(0, true);
+        break;
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+    case ConsoleMode::redirectedInputOnTerminal:
+    case ConsoleMode::redirectedInput:
+        break;  // no raw mode: the keys are read as bytes
+    }
     installEndingSignalHandlers();
-    if (keysFromTerminal || screenIsTerminal) installTerminalEventHandlers();
+    if (facts.keysFromTerminal || facts.screenIsTerminal) installTerminalEventHandlers();
     return console;
 }
 
-Console scriptedConsole(std::vector<std::string> keyBursts, bool inputRedirected, bool outputRedirected)
+Console scriptedConsole(std::vector<std::string> keyBursts, ConsoleMode mode)
 {
     Console console;
-    console.inputRedirected = inputRedirected;
-    console.outputRedirected = outputRedirected;
+    console.mode = mode;
     console.keys = scriptedKeys(std::move(keyBursts));
-    console.channel = consoleChannelOn(-1, outputRedirected ? "\n" : "\r\n");
+    console.channel = consoleChannelOn(-1, channelDrawsOnTerminal(console) ? "\r\n" : "\n");
+    if (mode == ConsoleMode::plainOutputTypingScreen) console.typingScreen = consoleChannelOn(-1, "\r\n");
     console.reportPauseMilliseconds = 0;
     return console;
 }
 
-bool readsTerminal(const Console& console) { return console.keys.descriptor >= 0 && !console.inputRedirected; }
+bool channelDrawsOnTerminal(const Console& console)
+{
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+    case ConsoleMode::redirectedInputOnTerminal:
+        return true;
+    case ConsoleMode::plainOutputTypingScreen:
+    case ConsoleMode::plainOutputNoTypingScreen:
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+    case ConsoleMode::redirectedInput:
+        return false;
+    }
+    return false;
+}
+
+bool readsKeyBytes(const Console& console)
+{
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+    case ConsoleMode::plainOutputTypingScreen:
+    case ConsoleMode::plainOutputNoTypingScreen:
+        return false;
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+    case ConsoleMode::redirectedInputOnTerminal:
+    case ConsoleMode::redirectedInput:
+        return true;
+    }
+    return true;
+}
+
+bool readsTerminal(const Console& console) { return console.keys.descriptor >= 0 && !readsKeyBytes(console); }
 
 void clearScreen(Console& console)
 {
     // ESC [ H: cursor home; ESC [ 2 J: erase the whole screen.
-    if (!console.outputRedirected) console.channel.bytes += "\x1b[H\x1b[2J";
+    if (channelDrawsOnTerminal(console)) console.channel.bytes += "\x1b[H\x1b[2J";
     console.channel.column = 1;
     flushChannel(console.channel);
 }
@@ -128,14 +188,22 @@ std::string pollKey(Console& console, int waitMilliseconds)
 {
     flushChannel(console.channel);
     RawModeScope rawMode(readsTerminal(console));
-    int key;
-    if (console.inputRedirected) {
-        // The next byte as it stands: after a CR LF line its LF is the key.
-        key = readByte(console.keys, waitMilliseconds);
-        if (key >= 0) console.keys.afterCarriageReturn = key == '\r';
-        if (key >= 0 && console.terminalLineMode) skipRestOfLine(console, key);
-    } else {
+    int key = noByte;
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+    case ConsoleMode::plainOutputTypingScreen:
+    case ConsoleMode::plainOutputNoTypingScreen:
         key = readTerminalKey(console.keys, waitMilliseconds);
+        break;
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+        key = readKeyByte(console, waitMilliseconds);
+        if (key >= 0) skipRestOfLine(console, key);
+        break;
+    case ConsoleMode::redirectedInputOnTerminal:
+    case ConsoleMode::redirectedInput:
+        key = readKeyByte(console, waitMilliseconds);
+        break;
     }
     if (key == interruptedBySignal) raiseEndingSignal();
     if (key == endOfInput) throw InputEnded{};
@@ -146,29 +214,41 @@ std::string pollKey(Console& console, int waitMilliseconds)
 
 void ringBell(Console& console)
 {
-    OutputChannel* screen = !console.outputRedirected                         ? &console.channel
-                            : console.hasTypingScreen && !console.inputRedirected ? &console.typingScreen
-                                                                                  : nullptr;
-    if (screen == nullptr) return;
-    screen->bytes += '\a';
-    flushChannel(*screen);
+    auto ringOn = [](OutputChannel& screen) {
+        screen.bytes += '\a';
+        flushChannel(screen);
+    };
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+    case ConsoleMode::redirectedInputOnTerminal:
+        ringOn(console.channel);
+        break;
+    case ConsoleMode::plainOutputTypingScreen:
+        ringOn(console.typingScreen);
+        break;
+    case ConsoleMode::plainOutputNoTypingScreen:
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+    case ConsoleMode::redirectedInput:
+        break;  // the line is not drawn while it is typed
+    }
 }
 
 void followTerminalSize(Console& console)
 {
-    if (!console.outputRedirected && console.channel.descriptor >= 0)
+    if (channelDrawsOnTerminal(console) && console.channel.descriptor >= 0)
         console.channel.width = screenWidth(console.channel.descriptor);
-    if (console.hasTypingScreen && console.typingScreen.descriptor >= 0)
+    if (console.mode == ConsoleMode::plainOutputTypingScreen && console.typingScreen.descriptor >= 0)
         console.typingScreen.width = screenWidth(console.typingScreen.descriptor);
 }
 
 void closeConsole(Console& console)
 {
     OutputChannel& channel = console.channel;
-    if (console.inputRedirected) returnUnreadInput(console.keys);
+    if (readsKeyBytes(console)) returnUnreadInput(console.keys);
     flushChannel(channel);
     leaveTypingScreen(console);
-    const bool atTerminal = !console.outputRedirected || ::isatty(channel.descriptor);
+    const bool atTerminal = channelDrawsOnTerminal(console) || ::isatty(channel.descriptor);
     if (atTerminal && channel.column != 1) endLine(channel);
     flushChannel(channel);
 }

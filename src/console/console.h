@@ -1,6 +1,7 @@
 #pragma once
 // The console: the screen the consoleChannel writes to and the keyboard (or
-// redirected input) that answers are read from.
+// redirected input) that answers are read from, in one of the modes below,
+// decided once as the console is opened.
 //
 // When standard output is not a terminal no escape sequence is written at
 // all: clearScreen writes nothing, lines end in "\n", and a typed answer is
@@ -21,15 +22,38 @@
 
 namespace vexil {
 
+enum class ConsoleMode {
+    editingTerminal,            // keys and screen on one terminal that moves its cursor: the line is edited in place
+    plainOutputTypingScreen,    // standard output a pipe or a file, the keys from a terminal in raw mode, which shows
+                                //   the prompt and the line as it is typed (the typing screen)
+    plainOutputNoTypingScreen,  //   the same, but the keys' terminal cannot be opened for writing: the line is
+                                //   shown once finished, in the transcript alone
+    echoingLineModeTerminal,    // a terminal without cursor movement, in its own line mode, echoing each line where
+                                //   the channel writes: the program shows nothing of the typed line
+    unechoedLineModeTerminal,   //   the same, but its echo is not in the channel's text (standard output elsewhere,
+                                //   or echo off): the finished line is written once
+    redirectedInputOnTerminal,  // keys from a file or a pipe, the screen a terminal that moves its cursor: the
+                                //   line is drawn there as its bytes are applied
+    redirectedInput,            // keys from a file or a pipe, and plain output
+};
+
+// What the process finds at its start, which decides the console's mode.
+struct TerminalFacts {
+    bool keysFromTerminal = false;     // standard input is a terminal
+    bool screenIsTerminal = false;     // standard output is a terminal
+    bool lacksCursorMovement = false;  // TERM names a terminal that cannot move its cursor
+    bool typedKeysEchoed = false;      // the terminal of standard input echoes what is typed
+};
+
+// The mode for `facts`, assuming that the keys' terminal can be opened for
+// writing where it is to be the typing screen.
+ConsoleMode consoleModeFor(const TerminalFacts& facts);
+
 struct Console {
     OutputChannel channel;          // the consoleChannel
     KeyInput keys;
-    bool inputRedirected = false;   // keys are plain bytes: a file, a pipe, or a terminal in line mode
-    bool outputRedirected = false;  // the channel writes plain text: not to a terminal that moves its cursor
-    bool terminalLineMode = false;  // the keys come from a terminal that edits each line itself
-    bool typedLinesEchoed = false;  //   and echoes it where the channel writes
-    bool hasTypingScreen = false;   // the keys' terminal, while the channel writes elsewhere:
-    OutputChannel typingScreen;     //   where the prompt and the typed line are drawn
+    ConsoleMode mode = ConsoleMode::editingTerminal;
+    OutputChannel typingScreen;     // plainOutputTypingScreen: the keys' terminal
     bool utf8 = false;              // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
 };
@@ -44,12 +68,21 @@ struct InputEnded {};
 Console openProcessConsole();
 
 // A console for tests: the keys come from `keyBursts` (see KeyInput), and
-// everything shown stays in `channel.bytes`.
-Console scriptedConsole(std::vector<std::string> keyBursts, bool inputRedirected, bool outputRedirected);
+// everything shown stays in `channel.bytes` (and, in plainOutputTypingScreen,
+// `typingScreen.bytes`).
+Console scriptedConsole(std::vector<std::string> keyBursts, ConsoleMode mode);
 
 // Whether `term` (the TERM variable, nullptr when unset) names a terminal
 // that cannot take cursor movement.
 bool terminalLacksCursorMovement(const char* term);
+
+// Whether the console channel writes to a terminal that moves its cursor:
+// escape sequences, CR LF line ends, the line drawn as it is typed.
+bool channelDrawsOnTerminal(const Console& console);
+
+// Whether keys are read as plain bytes, each the key of that byte:
+// redirected input, or a terminal in its own line mode.
+bool readsKeyBytes(const Console& console);
 
 // Whether keys are read from a terminal, which is put in raw mode for it.
 bool readsTerminal(const Console& console);

@@ -6,7 +6,6 @@
 #include "console/key_decoder.h"
 #include "console/milliseconds.h"
 #include "console/terminal.h"
-#include "console/terminal_events.h"
 #include "output/text.h"
 
 namespace vexil {
@@ -68,7 +67,7 @@ void reportFatalError(Console& console, ChannelTable& channels, const FatalError
     // is closed all the same, and nothing more is reported.
     closeAllChannels(channels);
     // A run ended by a signal was told to go: it waits for no key.
-    if (!console.inputRedirected && !console.outputRedirected && !endingSignalNoted()) waitForReturnKey(console);
+    if (console.mode == ConsoleMode::editingTerminal && !endingSignalNoted()) waitForReturnKey(console);
 }
 
 }  // namespace vexil

@@ -6,12 +6,14 @@ namespace vexil {
 
 namespace {
 
+constexpr int deleteByte = 0x7F;
+
 // Terminals send DEL for the Backspace key.
-int keyOfByte(int byte) { return byte == 127 ? backspaceKey : byte; }
+int keyOfByte(int byte) { return byte == deleteByte ? backspaceKey : byte; }
 
 // No escape sequence a key sends goes on with a control character: one that
 // comes inside a sequence is the next key, typed before the sequence was over.
-bool isControlByte(int byte) { return (byte >= 0 && byte < 0x20) || byte == 0x7F; }
+bool isControlByte(int byte) { return (byte >= 0 && byte < 0x20) || byte == deleteByte; }
 
 // xterm "CSI 1 ; m X": m - 1 is a bit set of Shift 1, Alt 2, Ctrl 4.
 constexpr int noModifier = 1;

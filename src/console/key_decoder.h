@@ -27,9 +27,13 @@ enum KeyCode : int {
     keyOther,  // any other key without a character: Alt combinations, unknown sequences
 };
 
-inline constexpr int backspaceKey = 8;
-inline constexpr int enterKey = 13;
-inline constexpr int escKey = 27;
+// The code of the control key with `letter` (@, A to Z, [, \, ], ^ or _):
+// ctrl('C') is 3, Ctrl+C.
+constexpr int ctrl(char letter) { return letter & 0x1F; }
+
+inline constexpr int backspaceKey = ctrl('H');
+inline constexpr int enterKey = ctrl('M');
+inline constexpr int escKey = ctrl('[');
 
 // How long the bytes after an ESC may take to be part of its sequence. A
 // lone ESC is the Esc key once this wait has passed without another byte.

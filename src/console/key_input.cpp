@@ -8,7 +8,7 @@
 
 #include "base/ending_signals.h"
 #include "console/milliseconds.h"
-#include "console/terminal_events.h"
+#include "console/terminal.h"
 
 namespace vexil {
 

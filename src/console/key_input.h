@@ -30,7 +30,7 @@ struct KeyInput {
 inline constexpr int noByte = -1;      // nothing arrived within the wait
 inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
 inline constexpr int interruptedBySignal = -3;  // an ending signal came (base/ending_signals.h)
-inline constexpr int terminalChanged = -4;  // a resume or a resize was noted (console/terminal_events.h)
+inline constexpr int terminalChanged = -4;  // a resume or a resize was noted (console/terminal.h)
 inline constexpr int waitForever = -1;
 
 // A 10 MB line takes 160 reads of this size; a paste fits in one.

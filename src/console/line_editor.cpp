@@ -122,41 +122,41 @@ EditOutcome applyKey(AnswerLine& line, int key)
     case keyDelete:
         removeAtCursor(line);
         return EditOutcome::editing;
-    case keyLeft: case 29:  // Ctrl+]
+    case keyLeft: case ctrl(']'):
         moveLeft(line);
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyRight: case 28:  // Ctrl+backslash
+    case keyRight: case ctrl('\\'):
         return leavingInsertMode(line, moveRight(line));
-    case keyHome: case 11:  // Ctrl+K
+    case keyHome: case ctrl('K'):
         line.cursor = 0;
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyEnd: case 14:  // Ctrl+N
+    case keyEnd: case ctrl('N'):
         line.cursor = line.text.size();
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlLeft: case 2:  // Ctrl+B
+    case keyCtrlLeft: case ctrl('B'):
         moveWordLeft(line);
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlRight: case 6:  // Ctrl+F
+    case keyCtrlRight: case ctrl('F'):
         moveWordRight(line);
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlEnd: case 5:  // Ctrl+E
+    case keyCtrlEnd: case ctrl('E'):
         line.text.erase(line.cursor);
         return leavingInsertMode(line, EditOutcome::editing);
-    case escKey: case 21:  // Ctrl+U
+    case escKey: case ctrl('U'):
         line.text.clear();
         line.cursor = 0;
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyInsert: case 18:  // Ctrl+R
+    case keyInsert: case ctrl('R'):
         line.insertMode = !line.insertMode;
         return EditOutcome::editing;
-    case '\t':  // Ctrl+I
+    case ctrl('I'):  // Tab
         return typeTab(line);
-    case '\n':  // Ctrl+J
-    case 20:    // Ctrl+T
+    case ctrl('J'):  // line feed
+    case ctrl('T'):
         return EditOutcome::editing;
-    case 3:  // Ctrl+C
+    case ctrl('C'):
         return EditOutcome::userBreak;
-    case 7: case 12:  // Ctrl+G, Ctrl+L
+    case ctrl('G'): case ctrl('L'):
         return EditOutcome::bell;
     default:
         break;

@@ -27,8 +27,8 @@ void refuse(OutputChannel& screen, Refusal refusal)
 
 int nextKey(Console& console, int waitMilliseconds)
 {
-    return console.inputRedirected ? readRedirectedKey(console.keys, waitMilliseconds)
-                                   : readTerminalKey(console.keys, waitMilliseconds);
+    return readsKeyBytes(console) ? readRedirectedKey(console.keys, waitMilliseconds)
+                                  : readTerminalKey(console.keys, waitMilliseconds);
 }
 
 enum class BurstEnd {
@@ -105,7 +105,7 @@ std::string readAnswerLine(Console& console, Prompt prompt)
     }
     finishTyping(console, view, line);
     // A terminal in its own line mode has echoed the Enter that finished the line.
-    if (console.typedLinesEchoed && burst.end == BurstEnd::enter)
+    if (console.mode == ConsoleMode::echoingLineModeTerminal && burst.end == BurstEnd::enter)
         screen.column = 1;
     else
         endLine(screen);

@@ -1,9 +1,25 @@
 #pragma once
+// The terminal on standard input: raw mode while a line or a key is read,
+// the original settings given back on every way out of the run, and what
+// happens to the terminal under the running program: the job is stopped
+// (Ctrl+Z in the shell, SIGTSTP, SIGSTOP) and continued (fg, SIGCONT), or
+// the window is resized (SIGWINCH).
+//
+//   SIGTSTP   the terminal gets its saved settings back, then the program
+//             stops as it would without a handler
+//   SIGCONT   the terminal is put in raw mode again when a read had it so,
+//             and the resume is noted
+//   SIGWINCH  the resize is noted
+//
+// The handlers change the terminal's settings themselves (tcsetattr may be
+// called in a handler); whatever draws on the screen only reads the notes
+// where it waits for a key: a wait without a time limit ends on a note with
+// terminalChanged (console/key_input.h), and the editor redraws the prompt
+// and the line being typed.
+
+#include <csignal>
 
 namespace vexil {
-// The terminal on standard input: raw mode while a line or a key is read,
-// and the original settings given back on every way out of the run, and
-// while the job is stopped (console/terminal_events.h).
 
 // Saves the settings of the terminal on `descriptor` (once; later calls do
 // nothing) and registers the exit hook that gives them back. With
@@ -24,10 +40,24 @@ struct RawModeScope {
     bool entered = false;
 };
 
-// For the stop and continue handlers, safe in a signal handler: the saved
-// settings while raw mode is on, and raw mode again. Both do nothing
-// outside a RawModeScope.
-void giveTerminalBack();
-void takeTerminalAgain();
+struct TerminalEvents {
+    bool resumed = false;  // continued after a stop: the screen may hold the shell's lines
+    bool resized = false;  // the window has other dimensions now
+};
+
+// Installs the three handlers, without SA_RESTART, so that a wait for a key
+// is woken. A SIGTSTP that the caller ignores stays ignored (a shell without
+// job control: nobody would continue the job).
+void installTerminalEventHandlers();
+
+// Whether something was noted and not yet taken.
+bool terminalEventsPending();
+
+// The notes since the last call, which are cleared.
+TerminalEvents takeTerminalEvents();
+
+// Adds SIGCONT and SIGWINCH to `set`, for a wait that holds them back until
+// it sleeps, as it does with the ending signals.
+void addTerminalEventSignals(sigset_t& set);
 
 }  // namespace vexil

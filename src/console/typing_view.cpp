@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "console/milliseconds.h"
-#include "console/terminal_events.h"
+#include "console/terminal.h"
 #include "console/utf8_text.h"
 
 namespace vexil {
@@ -61,15 +61,24 @@ TypingView startTyping(Console& console, Prompt prompt)
 {
     TypingView view;
     view.prompt = prompt;
-    if (!console.outputRedirected) {
+    switch (console.mode) {
+    case ConsoleMode::editingTerminal:
+    case ConsoleMode::redirectedInputOnTerminal:
         view.screen = &console.channel;
         view.display = LineDisplay{console.channel.column, console.channel.width, 0};
-    } else if (console.hasTypingScreen && !console.inputRedirected) {
+        break;
+    case ConsoleMode::plainOutputTypingScreen:
         view.screen = &console.typingScreen;
         view.aside = true;
         letOtherWriterCatchUp();
         view.screen->bytes += redrawPromptAndLine(view.display, prompt, AnswerLine{}, view.screen->width, 0);
         flushChannel(*view.screen);
+        break;
+    case ConsoleMode::plainOutputNoTypingScreen:
+    case ConsoleMode::echoingLineModeTerminal:
+    case ConsoleMode::unechoedLineModeTerminal:
+    case ConsoleMode::redirectedInput:
+        break;  // the finished text is shown once
     }
     return view;
 }
@@ -85,7 +94,7 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
 {
     TerminalEvents events = takeTerminalEvents();
     if (events.resized) followTerminalSize(console);
-    if (view.screen == nullptr && events.resumed && console.typedLinesEchoed) {
+    if (console.mode == ConsoleMode::echoingLineModeTerminal && events.resumed) {
         // A terminal in line mode: the prompt again on the row below the
         // shell's lines, where the terminal goes on echoing the line.
         OutputChannel& channel = console.channel;
@@ -104,7 +113,7 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
 void leaveTypingScreen(Console& console)
 {
     OutputChannel& screen = console.typingScreen;
-    if (!console.hasTypingScreen || screen.column == 1) return;
+    if (console.mode != ConsoleMode::plainOutputTypingScreen || screen.column == 1) return;
     letOtherWriterCatchUp();
     // A transcript that ends inside a row (after the break report) shows on
     // the terminal, if at all, on the prompt's row: the row is ended. One
@@ -130,7 +139,7 @@ void finishTyping(Console& console, TypingView& view, const AnswerLine& line)
             view.screen->column = view.display.startColumn;
             flushChannel(*view.screen);
         }
-        if (!console.typedLinesEchoed) echoText(channel, line);
+        if (console.mode != ConsoleMode::echoingLineModeTerminal) echoText(channel, line);
     }
     flushChannel(channel);
 }

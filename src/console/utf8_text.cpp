@@ -1,6 +1,9 @@
 #include "console/utf8_text.h"
 
 #include <cassert>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 
 namespace vexil {
 
@@ -146,6 +149,14 @@ constexpr Range notOneColumn[] = {
 };
 
 }  // namespace
+
+bool localeUsesUtf8()
+{
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+    bool utf8 = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, "C");
+    return utf8;
+}
 
 std::size_t utf8LengthFromLead(unsigned char lead)
 {

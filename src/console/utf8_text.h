@@ -1,14 +1,23 @@
 #pragma once
 // A byte string read as UTF-8 characters, for editing and showing an answer
-// in a UTF-8 locale. Every byte that is not part of a well-formed character
-// (a stray continuation byte, a character cut short, an overlong form, a
-// surrogate) counts as a character of its own, so that no byte of the text
-// is ever lost or hidden in a neighbour.
+// in a UTF-8 locale, and whether the user's locale is one. Every byte that
+// is not part of a well-formed character (a stray continuation byte, a
+// character cut short, an overlong form, a surrogate) counts as a character
+// of its own, so that no byte of the text is ever lost or hidden in a
+// neighbour.
 
 #include <cstddef>
 #include <string_view>
 
 namespace vexil {
+
+// Whether the user's locale writes characters in UTF-8, which decides how
+// the line editor counts characters: the character set of the locale named
+// by LC_ALL, LC_CTYPE or LANG, read as the C library reads them; a locale
+// that is not installed counts as the plain "C" one. The process's own
+// character type settings stay "C", so nothing else depends on the locale.
+// Read once, at the start of the run.
+bool localeUsesUtf8();
 
 // How many bytes the character that `lead` starts has: 2 to 4 for a lead
 // byte of a well-formed character, 1 for any other byte.

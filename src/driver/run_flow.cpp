@@ -41,7 +41,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
-    OutputChannel* screen = console.outputRedirected ? nullptr : &console.channel;
+    OutputChannel* screen = channelDrawsOnTerminal(console) ? &console.channel : nullptr;
     if (tilesChosen(settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
         writeTileSet(channels, settings, layout, files, progress);

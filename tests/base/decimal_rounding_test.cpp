@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/number_reading.h"
 #include "base/extended.h"
 
 namespace vexil {

@@ -28,14 +28,46 @@ TEST(Console, TerminalsWithoutCursorMovement)
     }
 }
 
+// The mode for every combination of what the process finds at its start.
+// The echo counts only for a terminal in its own line mode that is also the
+// screen; cursor movement only where a terminal is the screen or the keys.
+TEST(Console, ModeFollowsTheTerminalsFound)
+{
+    using enum ConsoleMode;
+    struct Case {
+        bool keysFromTerminal, screenIsTerminal, lacksCursorMovement, typedKeysEchoed;
+        ConsoleMode mode;
+    } cases[] = {
+        {false, false, false, false, redirectedInput},
+        {false, false, false, true, redirectedInput},
+        {false, false, true, false, redirectedInput},
+        {false, false, true, true, redirectedInput},
+        {false, true, false, false, redirectedInputOnTerminal},
+        {false, true, false, true, redirectedInputOnTerminal},
+        {false, true, true, false, redirectedInput},
+        {false, true, true, true, redirectedInput},
+        {true, false, false, false, plainOutputTypingScreen},
+        {true, false, false, true, plainOutputTypingScreen},
+        {true, false, true, false, unechoedLineModeTerminal},
+        {true, false, true, true, unechoedLineModeTerminal},
+        {true, true, false, false, editingTerminal},
+        {true, true, false, true, editingTerminal},
+        {true, true, true, false, unechoedLineModeTerminal},
+        {true, true, true, true, echoingLineModeTerminal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keys " << c.keysFromTerminal << " screen " << c.screenIsTerminal
+                                        << " plain " << c.lacksCursorMovement << " echo " << c.typedKeysEchoed);
+        TerminalFacts facts{c.keysFromTerminal, c.screenIsTerminal, c.lacksCursorMovement, c.typedKeysEchoed};
+        EXPECT_EQ(consoleModeFor(facts), c.mode);
+    }
+}
+
 // A terminal in its own line mode has echoed the typed line and its Enter:
 // the console shows nothing more of it, and a refusal follows right below.
 Console lineModeTerminal(std::string keys)
 {
-    Console console = scriptedConsole({std::move(keys)}, true, true);
-    console.terminalLineMode = true;
-    console.typedLinesEchoed = true;
-    return console;
+    return scriptedConsole({std::move(keys)}, ConsoleMode::echoingLineModeTerminal);
 }
 
 TEST(Console, LineModeTerminalEchoesTheAnswerItself)
@@ -53,7 +85,7 @@ TEST(Console, LineModeKeyPressIsAWholeLine)
     EXPECT_EQ(pollKey(console, waitForever), "x");
     EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::textAnswer).text, "b");
 
-    Console file = scriptedConsole({"xyz\nb\n"}, true, true);
+    Console file = scriptedConsole({"xyz\nb\n"}, ConsoleMode::redirectedInput);
     EXPECT_EQ(pollKey(file, waitForever), "x");
     EXPECT_EQ(readAnswer(file, widthPrompt, false, AnswerKind::textAnswer).text, "yz") << "a file gives one byte";
 }
@@ -64,17 +96,17 @@ TEST(Console, ClosingEndsARowLeftOpenAtATerminal)
 {
     struct Case {
         const char* name;
-        bool outputRedirected;
+        ConsoleMode mode;
         bool rowEnded;       // the last text was followed by a line end
         const char* added;   // by closing the console
     } cases[] = {
-        {"terminal inside a row", false, false, "\r\n"},
-        {"terminal at a row's start", false, true, ""},
-        {"transcript", true, false, ""},
+        {"terminal inside a row", ConsoleMode::editingTerminal, false, "\r\n"},
+        {"terminal at a row's start", ConsoleMode::editingTerminal, true, ""},
+        {"transcript", ConsoleMode::plainOutputNoTypingScreen, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Console console = scriptedConsole({}, false, c.outputRedirected);
+        Console console = scriptedConsole({}, c.mode);
         writeString(console.channel, "abc*Break*");
         if (c.rowEnded) endLine(console.channel);
         const std::string before = console.channel.bytes;
@@ -86,9 +118,7 @@ TEST(Console, ClosingEndsARowLeftOpenAtATerminal)
     // a transcript that ends inside a row, else the prompt taken away.
     for (bool rowOpen : {true, false}) {
         SCOPED_TRACE(rowOpen ? "transcript ends inside a row" : "transcript ends with a line end");
-        Console console = scriptedConsole({"a\r"}, false, true);
-        console.hasTypingScreen = true;
-        console.typingScreen = consoleChannelOn(-1, "\r\n");
+        Console console = scriptedConsole({"a\r"}, ConsoleMode::plainOutputTypingScreen);
         readAnswer(console, widthPrompt, false, AnswerKind::textAnswer);
         if (rowOpen) writeString(console.channel, "*Break*");
         const std::string transcript = console.channel.bytes;

@@ -23,7 +23,7 @@ TEST(FatalReport, ReportLineNamesMessageModuleAndAddress)
 
 TEST(FatalReport, RedirectedConsoleShowsTheReportLineAndDoesNotWait)
 {
-    Console console = scriptedConsole({"k"}, true, true);
+    Console console = scriptedConsole({"k"}, ConsoleMode::redirectedInput);
     writeString(console.channel, "Object Name:                             ");
     ChannelTable channels = memoryChannelTable();
     reportFatalError(console, channels, diskFull);
@@ -36,11 +36,18 @@ TEST(FatalReport, RedirectedConsoleShowsTheReportLineAndDoesNotWait)
 TEST(FatalReport, WaitsForAKeyOnlyAtATerminal)
 {
     struct Case {
-        bool inputRedirected, outputRedirected, waits;
-    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+        ConsoleMode mode;
+        bool outputRedirected, waits;
+    } cases[] = {{ConsoleMode::editingTerminal, false, true},
+                 {ConsoleMode::redirectedInputOnTerminal, false, false},
+                 {ConsoleMode::plainOutputNoTypingScreen, true, false},
+                 {ConsoleMode::plainOutputTypingScreen, true, false},
+                 {ConsoleMode::echoingLineModeTerminal, true, false},
+                 {ConsoleMode::unechoedLineModeTerminal, true, false},
+                 {ConsoleMode::redirectedInput, true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "input " << c.inputRedirected << " output " << c.outputRedirected);
-        Console console = scriptedConsole({"k"}, c.inputRedirected, c.outputRedirected);
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode));
+        Console console = scriptedConsole({"k"}, c.mode);
         ChannelTable channels = memoryChannelTable();
         reportFatalError(console, channels, diskFull);
         std::string end = c.outputRedirected ? "\n" : "\r\n";
@@ -52,7 +59,7 @@ TEST(FatalReport, WaitsForAKeyOnlyAtATerminal)
 
 TEST(FatalReport, ClosesEveryOpenChannelSoItsFileKeepsWhatWasWritten)
 {
-    Console console = scriptedConsole({}, true, true);
+    Console console = scriptedConsole({}, ConsoleMode::redirectedInput);
     ChannelTable channels = memoryChannelTable();
     openChannel(channels, 1, "floor.inc");
     writeString(channel(channels, 1), "// written before the failure");
@@ -69,7 +76,7 @@ TEST(FatalReport, ClosesEveryOpenChannelSoItsFileKeepsWhatWasWritten)
 // and the wait takes the next key.
 TEST(FatalReport, BreakShowsRightAfterTheTypedText)
 {
-    Console console = scriptedConsole({"abc\x03xyz", "k"}, false, false);
+    Console console = scriptedConsole({"abc\x03xyz", "k"}, ConsoleMode::editingTerminal);
     ChannelTable channels = memoryChannelTable();
     FatalError failure = failureOf([&] { readAnswerLine(console); });
     EXPECT_EQ(failure.message, "*Break*");
@@ -83,7 +90,7 @@ TEST(FatalReport, BreakShowsRightAfterTheTypedText)
 
 TEST(FatalReport, RedirectedBreakHasNoLineEnd)
 {
-    Console console = scriptedConsole({"abc\x03"}, true, true);
+    Console console = scriptedConsole({"abc\x03"}, ConsoleMode::redirectedInput);
     ChannelTable channels = memoryChannelTable();
     writeString(console.channel, "Object Name:                             ");
     FatalError failure = failureOf([&] { readAnswerLine(console); });

@@ -18,7 +18,7 @@ const std::string widthPrompt = "(X) Width of One Tile:                   ";
 const std::string countPrompt = "Number of Tiles across:                  ";
 
 // Keys as bytes of a file, output as a transcript: no escape sequences.
-Console redirected(std::string input) { return scriptedConsole({std::move(input)}, true, true); }
+Console redirected(std::string input) { return scriptedConsole({std::move(input)}, ConsoleMode::redirectedInput); }
 
 TEST(ReadAnswer, PromptAndAnswerStandOnOneLine)
 {
@@ -94,7 +94,8 @@ TEST(ReadAnswer, CtrlCEndsTheLineWithTheBreak)
 // result of the editing keys, and the finished answer.
 TEST(ReadAnswer, TerminalShowsTheEditedLine)
 {
-    Console console = scriptedConsole({"hello", "\x1b[H", "\x1b[2~", "say ", "\x1b[F", "!", "\r"}, false, false);
+    Console console = scriptedConsole({"hello", "\x1b[H", "\x1b[2~", "say ", "\x1b[F", "!", "\r"},
+                                      ConsoleMode::editingTerminal);
     TerminalScreen screen;
     EXPECT_EQ(readAnswer(console, "Object Name:                             ", false, AnswerKind::textAnswer).text,
               "say hello!");
@@ -106,7 +107,7 @@ TEST(ReadAnswer, TerminalShowsTheEditedLine)
 
 TEST(ReadAnswer, TerminalRingsTheBellForAKeyWithoutFunction)
 {
-    Console console = scriptedConsole({"ab", "\x1b[A", "\a", "\r"}, false, false);
+    Console console = scriptedConsole({"ab", "\x1b[A", "\a", "\r"}, ConsoleMode::editingTerminal);
     TerminalScreen screen;
     EXPECT_EQ(readAnswer(console, "Object Name:                             ", false, AnswerKind::textAnswer).text, "ab");
     feedScreen(screen, console.channel.bytes);
@@ -128,7 +129,7 @@ TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
 {
     std::string paste;
     for (int i = 0; i < 300; ++i) paste += static_cast<char>('a' + i % 26);
-    Console console = scriptedConsole({"xy", paste, "\r"}, false, false);
+    Console console = scriptedConsole({"xy", paste, "\r"}, ConsoleMode::editingTerminal);
     EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "xy" + paste.substr(0, 253));
     const std::string& shown = console.channel.bytes;
     EXPECT_EQ(occurrences(shown, "\a"), 1u);
@@ -143,7 +144,7 @@ TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
 // dropped, and nothing but the finished text is drawn before the break.
 TEST(ReadAnswer, CtrlCInsideABurstBreaksAtOnce)
 {
-    Console console = scriptedConsole({std::string(300, 'p') + "\x03" + "after", "k"}, false, false);
+    Console console = scriptedConsole({std::string(300, 'p') + "\x03" + "after", "k"}, ConsoleMode::editingTerminal);
     try {
         readAnswer(console, objectPrompt, false, AnswerKind::textAnswer);
         FAIL() << "no break";

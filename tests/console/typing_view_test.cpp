@@ -74,9 +74,8 @@ TEST(TypingView, RedrawAfterAResizeShowsPromptAndLineOnceAtTheNewWidth)
 // gets the prompt and the finished answer, and no escape byte.
 TEST(TypingView, TerminalOfTheKeysShowsTheLineWhileTheChannelGetsTheTranscript)
 {
-    Console console = scriptedConsole({"sa", "\x1b[D", "\x1b[2~", "l", "\x1b[A", "\r"}, false, true);
-    console.hasTypingScreen = true;
-    console.typingScreen = consoleChannelOn(-1, "\r\n");
+    Console console = scriptedConsole({"sa", "\x1b[D", "\x1b[2~", "l", "\x1b[A", "\r"},
+                                      ConsoleMode::plainOutputTypingScreen);
     ConvertedAnswer answer = readAnswer(console, namePrompt, false, AnswerKind::textAnswer);
     EXPECT_EQ(answer.text, "sla");
     EXPECT_EQ(console.channel.bytes, namePrompt + "sla\n");

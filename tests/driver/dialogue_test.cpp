@@ -24,7 +24,7 @@ std::string lines(const std::vector<std::string>& shown)
 
 TEST(Dialogue, TilesModeAsksItsEightQuestions)
 {
-    Console console = scriptedConsole({"b\n2\n1\n.1\n3\n2\n.05\n\nfloor\n"}, true, true);
+    Console console = scriptedConsole({"b\n2\n1\n.1\n3\n2\n.05\n\nfloor\n"}, ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
     EXPECT_EQ(console.channel.bytes, lines({
                                          "Choose: (A)Box Array  or  (B)Tiles ? b",
@@ -57,7 +57,8 @@ TEST(Dialogue, TilesModeAsksItsEightQuestions)
 
 TEST(Dialogue, BoxArraysModeAsksItsTwelveQuestions)
 {
-    Console console = scriptedConsole({"A\r\nr\r\n1\r\n2\r\n3\r\n.2\r\n4\r\n5\r\n6\r\n.5\r\ny \r\nCube\r\nbox\r\n"}, true, true);
+    Console console = scriptedConsole({"A\r\nr\r\n1\r\n2\r\n3\r\n.2\r\n4\r\n5\r\n6\r\n.5\r\ny \r\nCube\r\nbox\r\n"},
+                                      ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
     EXPECT_EQ(console.channel.bytes, lines({
                                          "Choose: (A)Box Array  or  (B)Tiles ? A",
@@ -98,7 +99,8 @@ TEST(Dialogue, OtherModeAnswersAreRefusedUntilAOrB)
     const std::string refusal = "Enter either an A or a B\n\nHit Any Key to continue or CTRL+BREAK to exit.\n";
     const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ? ";
     // Answer file lines: answer, key of the wait (an empty line), answer, ...
-    Console console = scriptedConsole({"C\n\n" "\n\n" "AB\n\n" "\"b\"\n9\n9\n9\n9\n9\n9\nn\nf\n"}, true, true);
+    Console console = scriptedConsole({"C\n\n" "\n\n" "AB\n\n" "\"b\"\n9\n9\n9\n9\n9\n9\nn\nf\n"},
+                                      ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
     std::string shown = console.channel.bytes;
     EXPECT_EQ(shown.substr(0, shown.find("(X)")),
@@ -112,7 +114,7 @@ TEST(Dialogue, OtherModeAnswersAreRefusedUntilAOrB)
 // key the screen is cleared again for the mode question.
 TEST(Dialogue, RefusalWaitClearsTheScreenBeforeAndAfter)
 {
-    Console console = scriptedConsole({"c", "\r", "\x1b[B"}, false, false);
+    Console console = scriptedConsole({"c", "\r", "\x1b[B"}, ConsoleMode::editingTerminal);
     TerminalScreen screen;
     EXPECT_THROW(askSettings(console), FatalError);  // the script ends at the next question
     std::string shown = console.channel.bytes;

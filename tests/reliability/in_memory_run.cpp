@@ -8,7 +8,7 @@ namespace vexil {
 
 InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
 {
-    Console console = scriptedConsole({std::string(input)}, true, true);
+    Console console = scriptedConsole({std::string(input)}, ConsoleMode::redirectedInput);
     ChannelTable channels = memoryChannelTable();
     try {
         runGenerator(console, channels, [clock] { return clock; });
@@ -22,7 +22,7 @@ InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
 
 std::optional<OutputFileSet> outputNamesFor(std::string_view input)
 {
-    Console console = scriptedConsole({std::string(input)}, true, true);
+    Console console = scriptedConsole({std::string(input)}, ConsoleMode::redirectedInput);
     try {
         SceneSettings settings = askSettings(console);
         return buildOutputFileSet(settings);
