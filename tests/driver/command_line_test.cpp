@@ -37,7 +37,8 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
     for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
                              "povray +MV1.0 -D -GW +INAME.pov", "--language=VERSION", "--language=3.7",
-                             "povray -D +INAME.pov", "--version", "Exit status:", " 130 ", "Report bugs to: "})
+                             "povray -D +INAME.pov", "Version=1.0", "Display=off", "povray vexil.ini +INAME.pov",
+                             "--version", "Exit status:", " 130 ", "Report bugs to: "})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run.output.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
