@@ -6,11 +6,17 @@
 #
 #   docs/render-examples.sh [OUTPUT_DIR [VEXIL]]
 #     OUTPUT_DIR  where the pictures NAME.png go (default: docs/images)
-#     VEXIL       the program to run (default: build/release/vexil)
+#     VEXIL       the program to run (default: build/program/vexil, the one
+#                 that scripts/start.sh builds; built first when missing)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=${1:-$root/docs/images}
-vexil=$(realpath "${2:-$root/build/release/vexil}")
+if [ -z "${2:-}" ] && [ ! -x "$root/build/program/vexil" ]; then
+  echo "render-examples: building build/program/vexil"
+  (cd "$root" && cmake --preset program >/dev/null &&
+    cmake --build --preset program --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null)
+fi
+vexil=$(realpath "${2:-$root/build/program/vexil}")
 mkdir -p "$output"
 output=$(cd "$output" && pwd)
 
@@ -54,8 +60,10 @@ for answers in "$root"/examples/*.txt; do
       fail "$name: two runs on the same answers wrote different $name.$extension"
   done
 
-  # shapes.inc comes from the ray tracer's own library path (povray.ini).
-  if ! (cd "$first" && frozen_clock povray +MV1.0 "+I$name.pov" +W320 +H240 -D "+O$name.png" >povray.log 2>&1); then
+  # shapes.inc comes from the ray tracer's own library path (povray.ini);
+  # examples/vexil.ini holds the settings that README gives for version 1.
+  if ! (cd "$first" && frozen_clock povray "$root/examples/vexil.ini" "+I$name.pov" +W320 +H240 "+O$name.png" \
+          >povray.log 2>&1); then
     fail "$name: povray failed:"$'\n'"$(grep -E -A3 'Error|error' "$first/povray.log" || tail -n 20 "$first/povray.log")"
   fi
   [ -s "$first/$name.png" ] || fail "$name: povray wrote no picture"

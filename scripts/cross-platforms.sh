@@ -28,7 +28,7 @@ fail() { echo "cross-platforms: $*" >&2; exit 1; }
 platforms=(aarch64 s390x)
 
 # The exit status of a run that ends in a fatal report.
-report_status=0
+report_status=1
 
 # ---- The programs for the other machines ----
 build() {

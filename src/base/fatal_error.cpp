@@ -23,4 +23,9 @@ void raiseFatal(std::string_view message, std::source_location where)
     throw FatalError{std::string(message), failureLocation(where.file_name(), where.line())};
 }
 
+void raiseFileFatal(std::string_view message, std::string_view fileName, std::source_location where)
+{
+    throw FatalError{std::string(message), failureLocation(where.file_name(), where.line()), std::string(fileName)};
+}
+
 }  // namespace vexil

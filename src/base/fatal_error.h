@@ -12,6 +12,7 @@ namespace vexil {
 struct FatalError {
     std::string message;   // the report's message text, such as "Disk full"
     std::string location;  // "XXXX:XXXX", fixed for each place that raises
+    std::string fileName = {};  // the output file concerned; empty when the failure is not a file's
 };
 
 // The break report ("*Break*") takes a path of its own at the top.
@@ -21,6 +22,11 @@ inline constexpr std::string_view breakMessage = "*Break*";
 // same failure at the same place always reports the same address.
 [[noreturn]] void raiseFatal(std::string_view message,
                              std::source_location where = std::source_location::current());
+
+// The same for a failure of the output file `fileName`, which a caller's
+// log is told along with the message.
+[[noreturn]] void raiseFileFatal(std::string_view message, std::string_view fileName,
+                                 std::source_location where = std::source_location::current());
 
 // The four-colon-four hexadecimal location of a source position.
 std::string failureLocation(std::string_view file, unsigned line);

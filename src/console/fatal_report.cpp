@@ -6,6 +6,7 @@
 #include "console/key_decoder.h"
 #include "console/milliseconds.h"
 #include "console/terminal.h"
+#include "output/text.h"
 
 namespace vexil {
 
@@ -13,6 +14,13 @@ std::string fatalReportLine(const FatalError& failure)
 {
     return failure.message + " in " + "module " + std::string(reportModuleName) + " at address " +
            failure.location;
+}
+
+std::string errorStreamLine(const FatalError& failure)
+{
+    std::string line = "vexil: ";
+    if (!failure.fileName.empty()) line += visibleText(failure.fileName) + ": ";
+    return line + failure.message + "\n";
 }
 
 namespace {

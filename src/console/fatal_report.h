@@ -16,10 +16,15 @@ inline constexpr std::string_view reportModuleName = "VEXIL   ";
 // "<message> in module VEXIL    at address <location>".
 std::string fatalReportLine(const FatalError& failure);
 
+// The report's line for a caller's log, when standard output is not the
+// screen: "vexil: NAME: MESSAGE" with the file concerned, else
+// "vexil: MESSAGE", and a line end.
+std::string errorStreamLine(const FatalError& failure);
+
 // Writes the report of `failure` (the break report "*Break*" right at the
 // cursor, any other on a line of its own), closes every open channel, and
 // when a user is at the keyboard waits for a key, unless an ending signal
-// came. The caller then exits with status 0.
+// came. The caller then exits (run_flow.h tells with which status).
 void reportFatalError(Console& console, ChannelTable& channels, const FatalError& failure);
 
 }  // namespace vexil

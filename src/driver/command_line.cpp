@@ -22,11 +22,19 @@ constexpr std::string_view helpText =
     "  NAME.dec  the declarations file: edge shapes, textures, the two variants\n"
     "  NAME.pov  the scene file: includes, camera, lights and a fixed rotation\n"
     "Render the scene with\n"
-    "  povray +MV1.0 +INAME.pov\n"
+    "  povray +MV1.0 -D -GW +INAME.pov\n"
+    "-D shows no picture while it is drawn (without a display the ray tracer\n"
+    "would draw it on the terminal), -GW leaves out the warnings that the\n"
+    "version-1 language draws. The same settings in a file of the ray tracer's,\n"
+    "vexil.ini (among the examples in /usr/share/doc/vexil/examples):\n"
+    "  Version=1.0\n"
+    "  Display=off\n"
+    "  Warning_Console=off\n"
+    "and then: povray vexil.ini +INAME.pov\n"
     "\n"
     "With --language=3.7 the same scene is written in POV-Ray 3.7's language,\n"
     "which renders without warnings by plain\n"
-    "  povray +INAME.pov\n"
+    "  povray -D +INAME.pov\n"
     "and whose objects go into a scene of one's own:\n"
     "  #include \"NAME.dec\"\n"
     "  object { #include \"NAME.inc\" }\n"
@@ -40,14 +48,21 @@ constexpr std::string_view helpText =
     "      --help              display this help and exit\n"
     "      --version           output version information and exit\n"
     "\n"
-    "Exit status is 0, also after a failure that the program reports on the\n"
-    "screen; 2 for a wrong argument.\n"
+    "Exit status:\n"
+    " 0  the files are written\n"
+    " 1  a failure, reported on the screen (and on standard error when standard\n"
+    "    output is not a terminal), or a help text that cannot be written\n"
+    " 2  a wrong argument\n"
+    " 130  the run ended by Ctrl+C (*Break*); ended by a signal, it ends by\n"
+    "      that signal once the files are closed\n"
     "\n"
     "Report bugs to: vexil-bugs@example.org\n";
 
 constexpr std::string_view versionText =
     "vexil 0.1\n"
-    "Scene file generator for tiles and box arrays.\n";
+    "Copyright (C) 2026 the Vexil authors.\n"
+    "License MIT <https://opensource.org/license/mit>: you are free to change and\n"
+    "redistribute it. There is NO WARRANTY, to the extent permitted by law.\n";
 
 // getopt_long takes any unambiguous beginning of a long option; "--h" and
 // "--v" are already unambiguous here.
@@ -58,7 +73,9 @@ bool abbreviates(std::string_view argument, std::string_view option)
 
 CommandLineReply usageError(std::string_view complaint)
 {
-    return CommandLineReply{2, "", "vexil: " + std::string(complaint) + "; " + std::string(usageLine) + "\n"};
+    return CommandLineReply{2, "",
+                            "vexil: " + std::string(complaint) + "; " + std::string(usageLine) + "\n" +
+                                "Try 'vexil --help' for more information.\n"};
 }
 
 CommandLineReply refusal(std::string_view argument)
@@ -76,6 +93,11 @@ CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments
     CommandLineChoice choice;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
+        // "--" ends the options; the program takes no operand after it either.
+        if (argument == "--") {
+            if (at + 1 == arguments.size()) break;
+            return {usageError("extra operand '" + std::string(arguments[at + 1]) + "'"), choice.language};
+        }
         if (abbreviates(argument, "--help")) return {CommandLineReply{0, std::string(helpText), ""}, choice.language};
         if (abbreviates(argument, "--version"))
             return {CommandLineReply{0, std::string(versionText), ""}, choice.language};

@@ -29,8 +29,9 @@ struct CommandLineChoice {
 // in order: --language=VERSION (or --language VERSION) sets the language,
 // 1.0 or 3.7, the last one counting; --help and --version give their text
 // and status 0 at once; a long option may be abbreviated as getopt_long
-// takes it. Anything else, and a missing, empty or unknown version, gives a
-// one-line usage message and status 2.
+// takes it; "--" ends the options. Anything else (an operand after "--" too),
+// and a missing, empty or unknown version, gives a one-line usage message,
+// the line that points to --help, and status 2.
 CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments);
 
 // What the process's arguments ask for, with any reply written out: the exit

@@ -37,10 +37,12 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings)
 
 void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files)
 {
-    if (namesSameFile(channels, files.includeFileName, files.declarationFileName) ||
-        namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
+    // The file named is the one that would be refused: the later of the two opened.
+    if (namesSameFile(channels, files.includeFileName, files.declarationFileName))
+        raiseFileFatal("File already open", files.declarationFileName);
+    if (namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
-        raiseFatal("File already open");
+        raiseFileFatal("File already open", files.sceneFileName);
 }
 
 }  // namespace vexil

@@ -2,13 +2,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 
+#include "base/ending_signals.h"
 #include "boxes/box_array.h"
 #include "console/fatal_report.h"
 #include "output/progress.h"
 #include "driver/dialogue.h"
 #include "driver/layout.h"
+#include "driver/name_warnings.h"
 #include "driver/output_file_set.h"
 #include "driver/scene_file.h"
 #include "language/language_stage.h"
@@ -18,7 +23,8 @@
 
 namespace vexil {
 
-void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, SceneLanguage language)
+std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
+                                      SceneLanguage language)
 {
     SceneSettings settings = askSettings(console);
     OutputFileSet files = buildOutputFileSet(settings);
@@ -56,6 +62,10 @@ void runGenerator(Console& console, ChannelTable& channels, const Clock& clock, 
         if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
     writeLine(console.channel, "Vexil 0.1");
+
+    std::vector<std::string> warnings;
+    if (auto warning = objectNameWarning(settings, layout, files, language)) warnings.push_back(*warning);
+    return warnings;
 }
 
 namespace {
@@ -71,6 +81,19 @@ void takeClosedStandardDescriptors()
     }
 }
 
+// Its default action restored and let through, the signal ends the process
+// as it would have without the handler; no file is open any more.
+void endByNotedSignal()
+{
+    const int signal = notedEndingSignal;
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+}
+
 }  // namespace
 
 void ignoreFileSizeSignal()
@@ -84,16 +107,25 @@ int runProgram(SceneLanguage language)
     takeClosedStandardDescriptors();
     Console console = openProcessConsole();
     ChannelTable channels;
+    int status = normalEndStatus;
+    std::string errorLines;
     try {
-        runGenerator(console, channels, localTimeOfDay, language);
+        for (const std::string& warning : runGenerator(console, channels, localTimeOfDay, language))
+            errorLines += warning + "\n";
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
+        status = failure.message == breakMessage ? breakStatus : failureStatus;
+        // At a terminal the report is on the screen already, and stays the only one.
+        if (!::isatty(console.channel.descriptor)) errorLines = errorStreamLine(failure);
     } catch (const InputEnded&) {
         // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
     closeConsole(console);
-    return 0;
+    // After the report on standard output, so that a log of both shows them in order.
+    std::fwrite(errorLines.data(), 1, errorLines.size(), stderr);
+    if (endingSignalNoted()) endByNotedSignal();
+    return status;
 }
 
 }  // namespace vexil

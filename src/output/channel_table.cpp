@@ -29,7 +29,7 @@ bool openedInThisRun(const ChannelTable& table, const FileIdentity& file)
 void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
                        std::source_location where)
 {
-    if (table.memoryFiles.contains(fileName)) raiseFatal("File already open", where);
+    if (table.memoryFiles.contains(fileName)) raiseFileFatal("File already open", fileName, where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
     if (table.stageFor) opened.stage = table.stageFor(number);
@@ -49,11 +49,11 @@ void releaseLockHolders(ChannelTable& table)
 int openForOutput(const std::string& fileName, std::source_location where)
 {
     // The system call would see only the part before a NUL: a different file.
-    if (fileName.find('\0') != std::string::npos) raiseFatal("Bad file name", where);
+    if (fileName.find('\0') != std::string::npos) raiseFileFatal("Bad file name", fileName, where);
     for (;;) {
         int descriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
         if (descriptor >= 0) return descriptor;
-        if (errno != EINTR) raiseOpenFailure(errno, where);
+        if (errno != EINTR) raiseOpenFailure(errno, fileName, where);
         // Opening a pipe waits for its reader; an ending signal stops waiting.
         endIfSignalled(where);
     }
@@ -82,10 +82,11 @@ void writeOutOnSwitch(ChannelTable& table, int number)
     if (left != number && left != 0 && table.openChannels[left]) flushChannel(*table.openChannels[left]);
 }
 
-[[noreturn]] void abandonOpening(int descriptor, std::string_view message, std::source_location where)
+[[noreturn]] void abandonOpening(int descriptor, std::string_view message, const std::string& fileName,
+                                 std::source_location where)
 {
     ::close(descriptor);
-    raiseFatal(message, where);
+    raiseFileFatal(message, fileName, where);
 }
 
 }  // namespace
@@ -108,14 +109,14 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
 
     int descriptor = openForOutput(fileName, where);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
+    if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), fileName, where);
     FileIdentity file = identityOf(status);
-    if (openedInThisRun(table, file)) abandonOpening(descriptor, "File already open", where);
+    if (openedInThisRun(table, file)) abandonOpening(descriptor, "File already open", fileName, where);
     // Devices and pipes have no bytes to lose and no length to cut; a lock on
     // them (/dev/null) would only stop two runs that share them harmlessly.
     if (S_ISREG(status.st_mode)) {
-        if (!lockForThisRun(descriptor)) abandonOpening(descriptor, "Permission denied", where);
-        if (::ftruncate(descriptor, 0) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
+        if (!lockForThisRun(descriptor)) abandonOpening(descriptor, "Permission denied", fileName, where);
+        if (::ftruncate(descriptor, 0) != 0) abandonOpening(descriptor, openFailureMessage(errno), fileName, where);
     }
 
     table.openChannels[number] = fileChannel(number, descriptor, fileName);
@@ -153,6 +154,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     }
     // A write that failed has closed the file already (raiseWriteFailure).
     int descriptor = closing.descriptor;
+    const std::string fileName = closing.name;
     table.openChannels[number].reset();
     // A copy of the descriptor keeps the lock, so another run cannot empty
     // the file while this run goes on; nothing is written through it. The copy
@@ -166,7 +168,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     }
     // Some file systems report a full disk or a lost device only here.
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
-        failure = FatalError{std::string(writeFailureMessage(errno)), {}};
+        failure = FatalError{std::string(writeFailureMessage(errno)), {}, fileName};
     if (failure) {
         failure->location = failureLocation(where.file_name(), where.line());
         throw *failure;

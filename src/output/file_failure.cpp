@@ -37,9 +37,9 @@ std::string_view writeFailureMessage(int error)
     }
 }
 
-void raiseOpenFailure(int error, std::source_location where)
+void raiseOpenFailure(int error, std::string_view fileName, std::source_location where)
 {
-    raiseFatal(openFailureMessage(error), where);
+    raiseFileFatal(openFailureMessage(error), fileName, where);
 }
 
 void raiseWriteFailure(OutputChannel& channel, int error, std::source_location where)
@@ -48,7 +48,7 @@ void raiseWriteFailure(OutputChannel& channel, int error, std::source_location w
     channel.descriptor = -1;
     channel.bytes.clear();
     if (error == EINTR) raiseEndingSignal(where);  // a blocked write given up for an ending signal
-    raiseFatal(writeFailureMessage(error), where);
+    raiseFileFatal(writeFailureMessage(error), channel.name, where);
 }
 
 }  // namespace vexil

@@ -24,7 +24,7 @@ std::string_view openFailureMessage(int error);
 // The message for a write that the file system refused or cut short.
 std::string_view writeFailureMessage(int error);
 
-[[noreturn]] void raiseOpenFailure(int error,
+[[noreturn]] void raiseOpenFailure(int error, std::string_view fileName,
                                    std::source_location where = std::source_location::current());
 
 // Closes the file of `channel` at once, keeping what it took, drops the bytes

@@ -1,5 +1,7 @@
 #include "output/text.h"
 
+#include <cstdio>
+
 #include "base/fatal_error.h"
 
 namespace vexil {
@@ -31,6 +33,22 @@ std::string joinText(std::string_view a, std::string_view b)
     result.reserve(a.size() + b.size());
     result.append(a).append(b);
     return result;
+}
+
+std::string visibleText(std::string_view text)
+{
+    std::string shown;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        char escape[5];
+        std::snprintf(escape, sizeof escape, "\\x%02x", unsigned{byte});
+        shown += escape;
+    }
+    return shown;
 }
 
 }  // namespace vexil

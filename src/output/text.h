@@ -25,4 +25,8 @@ std::string upperCase(std::string_view text);
 // a followed by b; a result longer than maxTextLength is "Illegal function call".
 std::string joinText(std::string_view a, std::string_view b);
 
+// A typed name as a message line shows it: control bytes (below 32, and 127)
+// as \xHH, so that a name cannot move the terminal's cursor or end the line.
+std::string visibleText(std::string_view text);
+
 }  // namespace vexil

@@ -39,10 +39,11 @@ struct EditingRun : testing::Test {
     bool cursorAt(int row, int column) const { return cursorPlace(session.screen) == CursorPlace{row, column}; }
     std::string row(int number) const { return screenRow(session.screen, number); }
 
-    void expectEnd(std::string_view key = {})
+    // 0 for the banner, 130 after the break.
+    void expectEnd(std::string_view key = {}, int status = 0)
     {
         ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
-        EXPECT_EQ(session.exitStatus, 0);
+        EXPECT_EQ(session.exitStatus, status);
     }
 
     // Types `keys` in as few writes as the terminal takes, reading what the
@@ -83,7 +84,7 @@ TEST_F(EditingRun, EscThenEnterFinishesTheClearedLine)
     typeKeys(session, "k");
     expectScreen([&] { return row(0) == modePrompt && cursorAt(0, 37); }, "the first question again");
     typeKeys(session, "\x03");
-    expectEnd("k");
+    expectEnd("k", 130);
 }
 
 TEST_F(EditingRun, EscThenCtrlCBreaksAfterTheClearedLine)
@@ -93,7 +94,7 @@ TEST_F(EditingRun, EscThenCtrlCBreaksAfterTheClearedLine)
     expectScreen([&] { return row(0) == modePrompt + " *Break*" && row(1) == "Hit any key to return to system"; },
                  "the break right after the prompt");
     EXPECT_EQ(session.screen.bells, 0);
-    expectEnd("k");
+    expectEnd("k", 130);
 }
 
 // 10,000 characters pasted into one answer. Before, every byte past the
@@ -121,7 +122,7 @@ TEST_F(EditingRun, LongPasteIsRedrawnPerBurstAndKeepsTheFirst255Bytes)
     typeKeys(session, "\x03");
     expectScreen([&] { return row(3) == kept.substr(203) + "*Break*" && row(4) == "Hit any key to return to system"; },
                  "the break after the text");
-    expectEnd("k");
+    expectEnd("k", 130);
 }
 
 struct LocaleCase {

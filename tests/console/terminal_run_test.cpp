@@ -70,11 +70,12 @@ struct TerminalChange : testing::Test {
     bool rowIs(int row, const std::string& text) const { return screenRow(session.screen, row) == text; }
     bool cursorAt(int row, int column) const { return cursorPlace(session.screen) == CursorPlace{row, column}; }
 
-    void expectEndWithSettingsRestored(std::string_view key = {})
+    // 0 for the banner, 130 after the break (as a job: ended by SIGINT, as its shell tells).
+    void expectEndWithSettingsRestored(std::string_view key = {}, int status = 0)
     {
         ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n"
                                               << screenText(session.screen);
-        EXPECT_EQ(session.exitStatus, 0);
+        EXPECT_EQ(session.exitStatus, status);
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart));
     }
 };
@@ -151,7 +152,7 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
     ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
                             "Enter finished the answer: the first tile question on a cleared screen"));
     typeKeys(session, "\x03");
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
@@ -196,7 +197,7 @@ TEST_P(StoppedInAKeyWait, OneKeyEndsTheWaitOnceContinued)
     }
     // The report's wait throws away the keys of its first moments: the key
     // is typed again and again until the run ends.
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +339,7 @@ TEST_F(TerminalChange, ResizedWhileTypingTheAnswerShowsOnceAtTheNewWidth)
                rowIs(2, "defghijabcdefghjXY") && rowIs(3, "") && cursorAt(2, 15);
     }, "later keys drawn in place, the answer once"));
     typeKeys(session, "\x03");
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
 }
 
 // TERM=dumb: no escape sequence at all; the terminal echoes and edits each
@@ -385,7 +386,7 @@ TEST_F(TerminalChange, DumbTerminalStoppedAndContinuedShowsThePromptAgain)
         return rowIs(5, floorPrompts[1] + "2") && rowIs(6, "(Y) Height of One Tile:");
     }, "the answer taken, the next question"));
     typeKeys(session, "\x03");
-    expectEndWithSettingsRestored();
+    expectEndWithSettingsRestored({}, 130);
 }
 
 // Ctrl+C there is the terminal's own interrupt: the break report follows the

@@ -1,10 +1,12 @@
 // The command line of the built program: --help and --version answer on
-// standard output with status 0, every other argument is refused in one line
-// on standard error with status 2, and neither starts the dialogue.
+// standard output with status 0, every other argument is refused on standard
+// error with status 2, and neither starts the dialogue; "--" ends the options.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
+
+#include <regex>
 
 #include "support/run_vexil.h"
 
@@ -34,8 +36,9 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     ASSERT_FALSE(run.output.empty());
     EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
     for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
-                             "povray +MV1.0", "--language=VERSION", "--language=3.7", "povray +INAME.pov",
-                             "--version", "Report bugs to: "})
+                             "povray +MV1.0 -D -GW +INAME.pov", "--language=VERSION", "--language=3.7",
+                             "povray -D +INAME.pov", "Version=1.0", "Display=off", "povray vexil.ini +INAME.pov",
+                             "--version", "Exit status:", " 130 ", "Report bugs to: "})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run.output.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
@@ -43,16 +46,21 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     EXPECT_TRUE(directoryIsEmpty(directory));
 }
 
-TEST(CommandLineVersion, NamesTheProgramAndItsVersion)
+// The GNU form: the version line, the copyright line, the licence in one or two lines.
+TEST(CommandLineVersion, NamesTheProgramItsVersionCopyrightAndLicence)
 {
     auto directory = freshDirectory("version");
     ProgramRun run = runVexilWithArguments({"--version"}, directory);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.error, "");
     auto lines = textLines(run.output);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 3u) << run.output;
+    ASSERT_LE(lines.size(), 4u) << run.output;
     EXPECT_EQ(lines[0], "vexil 0.1");
-    EXPECT_FALSE(lines[1].empty());
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("Copyright \\(C\\) 20[0-9]{2} the Vexil authors\\.")))
+        << lines[1];
+    EXPECT_NE(lines[2].find("License MIT"), std::string::npos) << lines[2];
+    for (const auto& line : lines) EXPECT_LE(line.size(), 79u) << line;
     EXPECT_TRUE(directoryIsEmpty(directory));
 }
 
@@ -90,12 +98,17 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         std::vector<std::string> arguments;
         std::string message;
     };
-    const std::string usage = "; Usage: vexil [--language=VERSION] [--help | --version]\n";
+    const std::string usage = "; Usage: vexil [--language=VERSION] [--help | --version]\n"
+                              "Try 'vexil --help' for more information.\n";
     const Case cases[] = {
         {{"--frob"}, "vexil: unrecognized option '--frob'" + usage},
         {{"--helpme"}, "vexil: unrecognized option '--helpme'" + usage},
         {{"--help=all"}, "vexil: unrecognized option '--help=all'" + usage},
-        {{"--"}, "vexil: unrecognized option '--'" + usage},
+        // After "--" nothing is an option, and no operand is taken.
+        {{"--", "floor"}, "vexil: extra operand 'floor'" + usage},
+        {{"--", "--help"}, "vexil: extra operand '--help'" + usage},
+        {{"--language=3.7", "--", "--"}, "vexil: extra operand '--'" + usage},
+        {{"---"}, "vexil: unrecognized option '---'" + usage},
         {{"-h"}, "vexil: invalid option -- 'h'" + usage},
         {{"-xyz"}, "vexil: invalid option -- 'x'" + usage},
         {{"floor"}, "vexil: extra operand 'floor'" + usage},
@@ -144,6 +157,32 @@ TEST(CommandLineNone, RunsTheDialogueOnTheExampleFloor)
     EXPECT_EQ(scene[1], "#include \"floor.dec\"");
     EXPECT_EQ(scene[4], "  location <0 0 -18.3 >");
     EXPECT_EQ(scene[15], "   #include \"floor.inc\"");
+}
+
+// "--" alone ends the options: the dialogue runs, in the language chosen before it.
+TEST(CommandLineEndOfOptions, TheRunGoesOnAfterIt)
+{
+    const std::string answers = readFile(std::filesystem::path(VEXIL_SOURCE_DIR) / "examples" / "floor.txt");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* sceneStart;
+    };
+    const Case cases[] = {
+        {{"--"}, "#include \"shapes.inc\"\r\n"},
+        {{"--language=3.7", "--"}, "#version 3.7;\r\n"},
+    };
+    for (const auto& c : cases) {
+        RunSetup setup;
+        setup.directory = freshDirectory("end-of-options");
+        setup.input = answers;
+        setup.arguments = c.arguments;
+        setup.errorApart = true;
+        ProgramRun run = runProgram(setup);
+        EXPECT_EQ(run.exitStatus, 0) << c.arguments.front();
+        EXPECT_EQ(run.error, "");
+        EXPECT_TRUE(run.output.ends_with("Vexil 0.1\n")) << run.output;
+        EXPECT_TRUE(readFile(setup.directory / "floor.pov").starts_with(c.sceneStart)) << c.arguments.front();
+    }
 }
 
 TEST(CommandLineWriteError, HelpThatCannotBeWrittenIsAFailure)

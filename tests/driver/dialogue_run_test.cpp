@@ -36,10 +36,11 @@ const std::string tileTranscript = lines({
 
 const std::string refusal = lines({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit."});
 
-ProgramRun run(std::string_view input)
+// `status`: 0 for the banner, 1 for a report, 130 for the break.
+ProgramRun run(std::string_view input, int status = 0)
 {
     ProgramRun result = runVexil(input, freshDirectory("dialogue"));
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, status);
     EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << "escape sequence on redirected output";
     return result;
 }
@@ -81,7 +82,7 @@ TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
 
 TEST(DialogueRun, RefusedNumberIsAskedAgain)
 {
-    ProgramRun result = run(answerFile({"b", "1E39", "2"}));
+    ProgramRun result = run(answerFile({"b", "1E39", "2"}), 1);  // the answers end after the 2
     std::string expected = lines({
         "Choose: (A)Box Array  or  (B)Tiles ? b",
         "(X) Width of One Tile:                   1E39",
@@ -96,11 +97,13 @@ TEST(DialogueRun, RefusedNumberIsAskedAgain)
 // The last line needs no line end; after it the input is past its end.
 TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
 {
-    ProgramRun result = run("b\n2");
+    ProgramRun result = run("b\n2", 1);
+    // Standard error, after the report: the message for a caller's log.
     std::regex report("Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? b\n"
                       "\\(X\\) Width of One Tile:                   2\n"
                       "\\(Y\\) Height of One Tile:                  \n"
-                      "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
+                      "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
+                      "vexil: Input past end of file\n");
     EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
@@ -112,8 +115,9 @@ TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
 
 TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)
 {
-    ProgramRun result = run("b\nab\x03" "more\n");
-    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*");
+    ProgramRun result = run("b\nab\x03" "more\n", 130);
+    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*"
+                             "vexil: *Break*\n");
     // Nothing was opened: only the runner's own files were ever in the directory.
     EXPECT_TRUE(std::filesystem::is_empty(result.directory));
 }

@@ -45,10 +45,12 @@ struct TerminalRun : testing::Test {
 
     bool cursorAt(int row, int column) const { return cursorPlace(session.screen) == CursorPlace{row, column}; }
 
-    void expectEndWithSettingsRestored(std::string_view key = {})
+    // 130 after the break; a run ended by a signal has no status but ends by that signal.
+    void expectEndWithSettingsRestored(std::string_view key, int status, int signal = 0)
     {
         ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
-        EXPECT_EQ(session.exitStatus, 0);
+        EXPECT_EQ(session.exitStatus, status);
+        EXPECT_EQ(session.endingSignal, signal);
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
     }
 };
@@ -64,7 +66,7 @@ TEST_F(TerminalRun, EditedLineAndBreakThenKeyToReturn)
     expectScreen([&](const TerminalScreen&) {
         return rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"});
     }, "*Break* right after the typed text and the key prompt");
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
     // The key is not shown. (Keys typed after the end are the terminal's own echo, on the next row.)
     EXPECT_TRUE(rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"}))
         << screenText(session.screen);
@@ -90,7 +92,7 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
     typeKeys(session, "\x03");
     expectScreen([&](const TerminalScreen&) { return screenRow(session.screen, 7) == widthPrompt + "*Break*"; },
                  "the break on the empty line");
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
 }
 
 // A process blocked in its read sleeps in that system call and is not woken
@@ -156,7 +158,7 @@ TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
     expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt, ""}) && cursorAt(0, 37); },
                  "the mode question again on a cleared screen");
     typeKeys(session, "\x03");
-    expectEndWithSettingsRestored("k");
+    expectEndWithSettingsRestored("k", 130);
 }
 
 // The end of the run from outside, while the terminal is in raw mode.
@@ -166,14 +168,14 @@ TEST_F(TerminalRun, TerminationSignalsRestoreTheTerminal)
     typeKeys(session, "a");
     expectScreen([&](const TerminalScreen&) { return cursorAt(0, 38); }, "the typed key");
     ::kill(session.child, SIGTERM);
-    expectEndWithSettingsRestored();
+    expectEndWithSettingsRestored({}, -1, SIGTERM);
 }
 
 TEST_F(TerminalRun, HangupRestoresTheTerminal)
 {
     expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
     ::kill(session.child, SIGHUP);
-    expectEndWithSettingsRestored();
+    expectEndWithSettingsRestored({}, -1, SIGHUP);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The built program meeting files it cannot create or write: the report line,
-// exit status 0, and the files finished before the failure left as written.
+// exit status 1 with the file and the message on standard error, and the files
+// finished before the failure left as written.
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,15 @@ std::string boxAnswers(const std::string& fileName)
 
 // The report is the last thing shown, a line of its own after an empty one:
 // after the dialogue, or after the banner when channel 2 of a box array
-// fails as the program ends.
-void expectReport(const ProgramRun& run, const std::string& message)
+// fails as the program ends. Standard error (with the output here) then names
+// the file `shownFile` and the message.
+void expectReport(const ProgramRun& run, const std::string& message, const std::string& shownFile)
 {
-    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::string errorLine = "vexil: " + shownFile + ": " + message + "\n";
+    ASSERT_TRUE(run.output.ends_with(errorLine)) << run.output;
     std::regex report("[\\s\\S]*\n\n" + message + " in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n");
-    EXPECT_TRUE(std::regex_match(run.output, report)) << run.output;
+    EXPECT_TRUE(std::regex_match(run.output.substr(0, run.output.size() - errorLine.size()), report)) << run.output;
 }
 
 // The files of a run that meets no failure, for comparison.
@@ -73,7 +77,7 @@ TEST(FileFaultRun, NamesOfOneFileTouchNothing)
         { std::ofstream(directory / typed) << "the user's own file"; }
         for (const std::string& answers : {tileAnswers(typed), boxAnswers(typed)}) {
             ProgramRun run = runVexil(answers, directory);
-            expectReport(run, "File already open");
+            expectReport(run, "File already open", typed);
             EXPECT_EQ(readFile(directory / typed), "the user's own file");
             EXPECT_EQ(entriesOf(directory), std::vector<std::string>{typed});
         }
@@ -90,6 +94,7 @@ struct Fault {
     std::string fileName;
     void (*prepare)(const fs::path& directory);
     const char* message;
+    std::string shownFile;  // as standard error names it
     IncludeKept include;
     bool declarationsWritten;  // finished before the failure
 };
@@ -113,28 +118,34 @@ TEST(FileFaultRun, FailuresEndTheRunWithTheirReportAndKeepEarlierFiles)
     const ReferenceFiles tiles = referenceFiles(tileAnswers("floor"));
     const ReferenceFiles boxes = referenceFiles(boxAnswers("floor"));
     const Fault faults[] = {
-        {"missing directory", false, "gone/floor", nothing, "Path not found", IncludeKept::none, false},
-        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", IncludeKept::none, false},
-        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", IncludeKept::none, false},
-        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error",
+        {"missing directory", false, "gone/floor", nothing, "Path not found", "gone/floor.inc", IncludeKept::none,
+         false},
+        // The answer keeps its first 255 bytes.
+        {"name too long", false, std::string(300, 'n'), nothing, "Bad file name", std::string(255, 'n') + ".inc",
+         IncludeKept::none, false},
+        // A control byte of a name is shown as its code, so the line stays one line.
+        {"NUL in the name", false, std::string("fl\0or", 5), nothing, "Bad file name", "fl\\x00or.inc",
+         IncludeKept::none, false},
+        {"scene file is a directory", false, "floor", sceneIsADirectory, "Path/File access error", "floor.pov",
          IncludeKept::whole, true},
         // Channel 2 of a box array is still open: the report closes it complete.
-        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error",
+        {"scene file is a directory, boxes", true, "floor", sceneIsADirectory, "Path/File access error", "floor.pov",
          IncludeKept::whole, true},
         // The declarations are written out as the grid begins, and that ends
         // the run: the include file holds the header written before them.
-        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full",
+        {"full disk under the declarations", false, "floor", declarationsOnAFullDisk, "Disk full", "floor.dec",
          IncludeKept::header, false},
-        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full",
+        {"full disk under the declarations, boxes", true, "floor", declarationsOnAFullDisk, "Disk full", "floor.dec",
          IncludeKept::header, false},
-        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", IncludeKept::whole, true},
+        {"full disk under the scene file", false, "floor", sceneOnAFullDisk, "Disk full", "floor.pov",
+         IncludeKept::whole, true},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);
         fs::path directory = freshDirectory("fault");
         fault.prepare(directory);
         ProgramRun run = runVexil(fault.boxes ? boxAnswers(fault.fileName) : tileAnswers(fault.fileName), directory);
-        expectReport(run, fault.message);
+        expectReport(run, fault.message, fault.shownFile);
         const ReferenceFiles& reference = fault.boxes ? boxes : tiles;
         switch (fault.include) {
         case IncludeKept::none: EXPECT_TRUE(fs::is_empty(directory)); break;
@@ -157,7 +168,7 @@ TEST(FileFaultRun, NoHandleForTheSecondFileIsTooManyFiles)
     setup.input = tileAnswers("floor");
     setup.fileLimit = 4;
     ProgramRun run = runProgram(setup);
-    expectReport(run, "Too many files");
+    expectReport(run, "Too many files", "floor.dec");
     EXPECT_EQ(entriesOf(directory), std::vector<std::string>{"floor.inc"});
     EXPECT_EQ(readFile(directory / "floor.inc"), "");
     fs::remove_all(directory);
@@ -180,7 +191,7 @@ TEST(FileFaultRun, ADiskFillingPartWayKeepsWhatItTook)
     setup.input = answers;
     setup.fileSizeLimit = static_cast<long>(limit);
     ProgramRun run = runProgram(setup);
-    expectReport(run, "Disk full");
+    expectReport(run, "Disk full", "floor.inc");
     EXPECT_EQ(readFile(directory / "floor.inc"), reference.include.substr(0, limit));
     EXPECT_EQ(readFile(directory / "floor.dec"), reference.declarations);
     EXPECT_FALSE(fs::exists(directory / "floor.pov"));

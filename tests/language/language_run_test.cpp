@@ -123,7 +123,7 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
             std::vector<std::string> arguments;
             if (language == 1) arguments.push_back("--language=3.7");
             ProgramRun run = runVexilIn(directory, answerFile(failure.answers), arguments);
-            EXPECT_EQ(run.exitStatus, 0);
+            EXPECT_EQ(run.exitStatus, 1);
             outputs[language] = run.output;
         }
         EXPECT_NE(outputs[0].find("\n" + std::string(failure.message) + " in module"), std::string::npos) << outputs[0];

@@ -89,7 +89,7 @@ TEST_P(FileFaults, ReportTheFailureAndKeepWhatWasWritten)
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
     RunEnding ending = endingOf(run.output);
     EXPECT_EQ(ending.ending, Ending::report) << ending.why << "\n" << run.output;
     EXPECT_EQ(ending.message, fault.message);
@@ -155,7 +155,9 @@ TEST(BrokenConsole, AReportWithoutAScreenStaysOutOfTheFiles)
     setup.console = ConsoleOutput::closed;
     ProgramRun run = runProgram(setup);
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
+    // Standard error is then the only place that tells the failure.
+    EXPECT_EQ(run.output, "vexil: floor.dec: Path/File access error\n");
     EXPECT_EQ(readFile(directory / "floor.inc"), "");
     fs::remove_all(directory);
 }

@@ -94,7 +94,7 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
     RunEnding ending = endingOf(run.output);
     EXPECT_EQ(ending.ending, Ending::report) << ending.why << "\n" << run.output;
     EXPECT_EQ(ending.message, "File already open");

@@ -70,7 +70,7 @@ TEST_P(FullDisk, TheDeclarationsWrittenBeforeTheGridStayWhole)
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.exitStatus, 1) << run.output;
     EXPECT_EQ(endingOf(run.output).message, "Disk full") << run.output;
     InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
     EXPECT_EQ(readFile(disk.directory / "x.dec"), expected.files.at("x.dec"));
@@ -101,7 +101,7 @@ TEST(FileSizeLimit, TheConsoleMeetsItWithoutEndingTheRun)
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.signal, 0) << "ended by a signal";
-    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.exitStatus, 1) << "the include file's Disk full";
     InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
     EXPECT_EQ(run.output, expected.console.substr(0, 100));
     EXPECT_EQ(readFile(directory / "x.inc"), expected.files.at("x.inc").substr(0, 100));

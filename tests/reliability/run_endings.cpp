@@ -50,18 +50,45 @@ bool isKnownMessage(const std::string& message)
     return std::find(std::begin(messages), std::end(messages), message) != std::end(messages);
 }
 
+namespace {
+
+// The line that a run whose standard output is not a terminal puts on
+// standard error after a report: "vexil: MESSAGE", or "vexil: FILE: MESSAGE".
+bool isErrorLineOf(const std::string& line, const std::string& message)
+{
+    if (line == "vexil: " + message) return true;
+    return startsWith(line, "vexil: ") && !startsWith(line, "vexil: warning: ") && line.size() > 9 + message.size() &&
+           endsWith(line, ": " + message);
+}
+
+}  // namespace
+
 RunEnding endingOf(const std::string& output)
 {
-    std::vector<std::string> lines = linesOf(output);
-    long reports = std::count_if(lines.begin(), lines.end(), isReportLine);
     RunEnding result;
+    // The break report has no line end, so the line of standard error follows it on its row.
+    const std::string breakEnd = "*Break*vexil: *Break*\n";
+    if (endsWith(output, breakEnd)) {
+        if (output.find(" in module VEXIL    at address ") != std::string::npos) result.why = "a report and a break";
+        else result.ending = Ending::breakReport;
+        return result;
+    }
+
+    std::vector<std::string> lines = linesOf(output);
+    bool endsOnLine = endsWith(output, "\n");
+    // What standard error said last: the report's line, or a warning after the banner.
+    std::string errorLine;
+    if (endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: ")) {
+        errorLine = lines.back();
+        lines.pop_back();
+    }
+    long reports = std::count_if(lines.begin(), lines.end(), isReportLine);
     if (reports > 1) {
         result.why = std::to_string(reports) + " report lines";
         return result;
     }
-    bool endsOnLine = endsWith(output, "\n");
     if (reports == 1) {
-        if (!endsOnLine || !isReportLine(lines.back())) {
+        if (lines.empty() || !isReportLine(lines.back())) {
             result.why = "the report line is not the last line";
             return result;
         }
@@ -79,13 +106,22 @@ RunEnding endingOf(const std::string& output)
             result.why = "unknown message \"" + result.message + "\"";
             return result;
         }
+        if (!isErrorLineOf(errorLine, result.message)) {
+            result.why = "standard error does not follow the report with its message: \"" + errorLine + "\"";
+            return result;
+        }
         result.ending = Ending::report;
         return result;
     }
-    if (endsWith(output, "*Break*")) result.ending = Ending::breakReport;
-    else if (endsOnLine && lines.back() == "Vexil 0.1") result.ending = Ending::banner;
-    else if (endsOnLine && lines.back() == "Hit Any Key to continue or CTRL+BREAK to exit.") result.ending = Ending::quietEnd;
-    else result.why = "neither banner nor report";
+    if (!lines.empty() && lines.back() == "Vexil 0.1" &&
+        (errorLine.empty() || startsWith(errorLine, "vexil: warning: object name ")))
+        result.ending = Ending::banner;
+    else if (errorLine.empty() && !lines.empty() && lines.back() == "Hit Any Key to continue or CTRL+BREAK to exit.")
+        result.ending = Ending::quietEnd;
+    else if (endsWith(output, "*Break*"))
+        result.why = "the break without its line on standard error";
+    else
+        result.why = "neither banner nor report";
     return result;
 }
 

@@ -133,7 +133,7 @@ TEST_P(SecondRun, IsRefusedBeforeItEmptiesAFileOfTheFirst)
 
     ASSERT_TRUE(overlapping) << "the first run never held its include file locked";
     ASSERT_FALSE(secondRun.timedOut);
-    EXPECT_EQ(secondRun.exitStatus, 0);
+    EXPECT_EQ(secondRun.exitStatus, 1);
     EXPECT_EQ(endingOf(secondRun.output).message, "Permission denied") << secondRun.output;
     EXPECT_TRUE(fs::is_empty(elsewhere));
 

@@ -1,8 +1,9 @@
 // SIGTERM, SIGHUP and SIGINT at every stage of a run at a terminal: while an
 // answer is typed (raw mode), in the refusal wait, in the report's key wait
 // and in the middle of a long generation. The run must end with its report
-// and status 0 without waiting for a key, give the terminal its settings
-// back, and leave every file written out to the last whole line.
+// without waiting for a key, give the terminal its settings back, leave
+// every file written out to the last whole line, and then end by that same
+// signal, so that its caller sees how it ended.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
     void expectEndWithSettingsRestored()
     {
         ASSERT_TRUE(waitForEnd(session)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
-        EXPECT_EQ(session.exitStatus, 0);
+        EXPECT_EQ(session.endingSignal, GetParam().signal) << "exit status " << session.exitStatus;
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
         EXPECT_EQ(screenText(session.screen).find("Hit any key to return to system"), std::string::npos)
             << screenText(session.screen);
@@ -143,7 +144,7 @@ TEST_P(SignalRun, InTheKeyWaitOfAReport)
                  "the key prompt of the break");
     ::kill(session.child, GetParam().signal);
     ASSERT_TRUE(waitForEnd(session)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
-    EXPECT_EQ(session.exitStatus, 0);
+    EXPECT_EQ(session.endingSignal, GetParam().signal) << "exit status " << session.exitStatus;
     EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
     EXPECT_EQ(reportRows(), 0) << "the signal adds no second report:\n" << screenText(session.screen);
 }

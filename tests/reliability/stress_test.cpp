@@ -2,9 +2,11 @@
 // answer files of every mode with answers replaced, added, dropped or
 // mangled byte by byte. Each run has a directory of its own, a time limit and
 // a 4 MiB file size limit (which keeps large counts fast and brings in the
-// full disk). Every run must exit with status 0 and end with the banner, one
-// report or a quiet end; the files must be whole, and must be byte for byte
-// what the same answers give in memory, unless the file system refused them.
+// full disk). Every run must end with the banner or a quiet end and status 0,
+// one report and status 1, or the break and status 130, standard error
+// naming the report's message; the files must be whole, and must be byte for
+// byte what the same answers give in memory, unless the file system refused
+// them.
 //
 // VEXIL_STRESS_RUNS sets the number of runs (a few hundred by default) and
 // VEXIL_STRESS_SEED the first seed; fuzz/run-stress.sh runs thousands.
@@ -188,6 +190,8 @@ RunSetup setupOfCase(const std::string& input, const fs::path& directory)
     // LC_ALL=C: the run in memory edits the random bytes one by one, as the
     // program does outside a UTF-8 locale.
     setup.environment.push_back("LC_ALL=C");
+    // Standard error apart: the console output is compared with the run in memory.
+    setup.errorApart = true;
     return setup;
 }
 
@@ -200,9 +204,12 @@ CaseResult runCase(const std::string& input)
 
     CaseResult result;
     if (run.timedOut) result.faults.push_back("did not end within the time limit");
-    if (run.exitStatus != 0)
-        result.faults.push_back("exit status " + std::to_string(run.exitStatus) + " signal " + std::to_string(run.signal));
-    RunEnding ending = endingOf(run.output);
+    // Standard error follows what standard output showed.
+    RunEnding ending = endingOf(run.output + run.error);
+    const int status = ending.ending == Ending::report ? 1 : ending.ending == Ending::breakReport ? 130 : 0;
+    if (run.exitStatus != status)
+        result.faults.push_back("exit status " + std::to_string(run.exitStatus) + " signal " +
+                                std::to_string(run.signal) + ", not " + std::to_string(status));
     switch (ending.ending) {
     case Ending::banner:
         result.outcome = "banner";

@@ -137,6 +137,7 @@ void noteEnd(PtySession& session)
     if (::waitpid(session.child, &status, WNOHANG) != session.child) return;
     session.ended = true;
     session.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    session.endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct PtySession {
     pid_t child = -1;
     termios settingsAtStart{};  // read before the program starts, which may set raw mode at once
     int exitStatus = -1;  // once the program has ended; -1 when it did not exit normally
+    int endingSignal = 0; // the signal that ended it, when one did
     bool ended = false;
     TerminalScreen screen{25, 80};
     std::string transcript;  // every byte the program wrote, in order
