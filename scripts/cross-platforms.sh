@@ -114,7 +114,7 @@ run_one() {
   mkdir -p "$directory"
   local status=0
   (cd "$directory" &&
-    FAKETIME="2026-12-20 ${clock}5" TZ=$zone LD_PRELOAD=$preload timeout 300 "$@" <"$answers" >console.txt 2>&1) ||
+    FAKETIME="2026-12-20 ${clock}5" TZ=$zone LD_PRELOAD=$preload timeout 300 "$@" <"$answers" >console.txt 2>errors.txt) ||
     status=$?
   echo "$status" >"$directory/exit-status"
 }
@@ -135,7 +135,8 @@ difference() {
 }
 
 # What is wrong with how the x86-64 run ended, or nothing: its status, and
-# the banner or its report as the last line it showed.
+# the banner or its report as the last line it showed (with a report, its
+# line on standard error too).
 ending_fault() {
   local directory=$1 name=$2 status last
   status=$(cat "$directory/exit-status")
@@ -144,6 +145,8 @@ ending_fault() {
     [ "$status" = "$report_status" ] || { echo "exit status $status, not $report_status"; return; }
     [[ $last =~ ^${reports[$name]}\ in\ module\ VEXIL\ {4}at\ address\ [0-9A-F]{4}:[0-9A-F]{4}$ ]] ||
       echo "last line \"$last\", not the report \"${reports[$name]}\""
+    [ "$(cat "$directory/errors.txt")" = "vexil: ${reports[$name]}" ] ||
+      echo "standard error \"$(cat "$directory/errors.txt")\", not \"vexil: ${reports[$name]}\""
   else
     [ "$status" = 0 ] || { echo "exit status $status, not 0"; return; }
     [ "$last" = "Vexil 0.1" ] || echo "last line \"$last\", not the banner"
