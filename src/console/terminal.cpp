@@ -6,6 +6,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "base/ending_signals.h"
+
 namespace vexil {
 
 namespace {
@@ -25,11 +27,12 @@ extern "C" void restoreAtExit()
 }
 
 // Waiting for the output to drain can be cut short by an ending signal, which
-// must not leave the terminal in raw mode.
+// must not leave the terminal in raw mode. A terminal stopped by Ctrl+S never
+// drains: once the run is told to end, the settings are set without waiting.
 bool setSettings(const termios& settings)
 {
     for (;;) {
-        if (::tcsetattr(terminalDescriptor, TCSADRAIN, &settings) == 0) return true;
+        if (::tcsetattr(terminalDescriptor, endingSignalNoted() ? TCSANOW : TCSADRAIN, &settings) == 0) return true;
         if (errno != EINTR) return false;
     }
 }

@@ -1,0 +1,193 @@
+// An ending signal while the run waits for a file: in the open of a FIFO that
+// has no reader yet, and in a write into a pipe whose reader takes nothing.
+// Either wait must end within a moment with the signal's report, whenever the
+// signal comes: before the system call begins, during it, or after a write
+// that stopped short, when the rest would wait again.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
+#include "output/channel_table.h"
+#include "output/output_channel.h"
+#include "reliability/in_memory_run.h"
+#include "reliability/process_watch.h"
+#include "reliability/run_endings.h"
+#include "support/child_signals.h"
+#include "support/run_vexil.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Action>
+std::string messageOf(Action action)
+{
+    try {
+        action();
+    } catch (const FatalError& failure) {
+        return failure.message;
+    }
+    return "";
+}
+
+// In the child: 0 when `holds`, the failing check's number otherwise.
+#define EXIT_UNLESS(number, holds) \
+    if (!(holds)) std::_Exit(number)
+
+// Sends SIGTERM to this process after `delay` nanoseconds (at once for 0).
+bool signalAfter(long delay)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGTERM;
+    timer_t timer;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return false;
+    itimerspec when{};
+    when.it_value.tv_nsec = delay == 0 ? 1 : delay;
+    return ::timer_settime(timer, 0, &when, nullptr) == 0;
+}
+
+enum class Wait { fifoOpen, fullPipeWrite };
+
+// The delays put the signal before the system call (0: it is noted while the
+// timer is set), at its start and well inside it.
+TEST(BlockedWaitDeathTest, AnOpenOrAWriteEndsWheneverTheSignalComes)
+{
+    const fs::path directory = freshDirectory("blocked-wait");
+    const fs::path fifo = directory / "x.inc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (Wait wait : {Wait::fifoOpen, Wait::fullPipeWrite}) {
+        for (long delay : {0L, 1000L, 100000L, 5000000L}) {
+            SCOPED_TRACE(std::string(wait == Wait::fifoOpen ? "open" : "write") + ", " + std::to_string(delay));
+            EXPECT_EXIT(
+                {
+                    ::alarm(20);  // a wait that never ends is killed, and the check fails
+                    restoreDefaultEndingSignals();
+                    installEndingSignalHandlers();
+                    if (wait == Wait::fifoOpen) {
+                        ChannelTable table;
+                        EXIT_UNLESS(1, signalAfter(delay));
+                        EXIT_UNLESS(2, messageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
+                    } else {
+                        int ends[2];
+                        EXIT_UNLESS(3, ::pipe(ends) == 0);
+                        OutputChannel file = fileChannel(1, ends[1], "pipe");
+                        EXIT_UNLESS(4, signalAfter(delay));
+                        // A whole buffer, four times what the pipe takes.
+                        EXIT_UNLESS(5, messageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) ==
+                                           "Terminated");
+                        EXIT_UNLESS(6, file.bytesWritten <= static_cast<std::uint64_t>(::fcntl(ends[0], F_GETPIPE_SZ)));
+                        EXIT_UNLESS(7, file.descriptor == -1);  // closed with the failure
+                    }
+                    std::_Exit(0);
+                },
+                testing::ExitedWithCode(0), "");
+        }
+    }
+    fs::remove_all(directory);
+}
+
+struct EndingSignal {
+    int signal;
+    const char* name;
+    Ending ending;
+    const char* message;  // for Ending::report
+};
+
+struct BlockedRunCase {
+    EndingSignal ending;
+    Wait wait;
+};
+
+std::string caseText(const BlockedRunCase& blocked)
+{
+    return std::string(blocked.ending.name) + (blocked.wait == Wait::fifoOpen ? "_InOpen" : "_InWrite");
+}
+
+void PrintTo(const BlockedRunCase& blocked, std::ostream* out) { *out << caseText(blocked); }
+
+std::string caseName(const testing::TestParamInfo<BlockedRunCase>& info) { return caseText(info.param); }
+
+// SIGINT outside an answer is the break.
+constexpr EndingSignal endings[] = {
+    {SIGTERM, "SIGTERM", Ending::report, "Terminated"},
+    {SIGHUP, "SIGHUP", Ending::report, "Hangup"},
+    {SIGINT, "SIGINT", Ending::breakReport, ""},
+};
+
+const BlockedRunCase blockedRunCases[] = {
+    {endings[0], Wait::fullPipeWrite}, {endings[1], Wait::fullPipeWrite}, {endings[2], Wait::fullPipeWrite},
+    {endings[0], Wait::fifoOpen},      {endings[1], Wait::fifoOpen},      {endings[2], Wait::fifoOpen},
+};
+
+struct BlockedRun : testing::TestWithParam<BlockedRunCase> {};
+
+// The include file is a FIFO. Its reader never reads, so the run's first
+// write-out of the grid fills the pipe and waits; without a reader at all
+// the run waits in the open. The signal must end it there, with the report,
+// and the declarations file, open meanwhile, written out whole.
+TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
+{
+    const BlockedRunCase& blocked = GetParam();
+    const fs::path directory = freshDirectory("blocked-run");
+    const fs::path fifo = directory / "f.inc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // 10,000 tiles: some 600 KB of grid, far more than a pipe takes.
+    const std::string answers = answerFile({"b", "2", "1", ".1", "100", "100", ".05", "", "f"});
+    const InMemoryRun expected = runInMemory(answers, TimeOfDay{});
+    int reader = -1;
+    if (blocked.wait == Wait::fullPipeWrite) reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_TRUE(blocked.wait == Wait::fifoOpen || reader >= 0);
+
+    RunSetup setup;
+    setup.input = answers;
+    setup.directory = directory;
+    setup.limit = std::chrono::seconds(20);
+    bool waiting = false;
+    setup.duringRun = [&](pid_t run) {
+        waiting = waitUntil([&] {
+            return blocked.wait == Wait::fifoOpen ? waitChannelOf(run) == "wait_for_partner" : waitsInPipeWrite(run);
+        });
+        ::kill(run, waiting ? blocked.ending.signal : SIGKILL);
+    };
+    ProgramRun run = runProgram(setup);
+    std::string inPipe;
+    if (reader >= 0) {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;) inPipe.append(buffer, got);
+        ::close(reader);
+    }
+
+    ASSERT_TRUE(waiting) << "the run never came to wait at the FIFO:\n" << run.output;
+    ASSERT_FALSE(run.timedOut) << "the signal did not end the wait:\n" << run.output;
+    RunEnding ending = endingOf(run.output);
+    EXPECT_EQ(ending.ending, blocked.ending.ending) << ending.why << "\n" << run.output;
+    EXPECT_EQ(ending.message, blocked.ending.message);
+    if (blocked.wait == Wait::fullPipeWrite) {
+        EXPECT_FALSE(inPipe.empty());
+        EXPECT_TRUE(expected.files.at("f.inc").starts_with(inPipe)) << "the pipe holds what was not written";
+        EXPECT_EQ(readFile(directory / "f.dec"), expected.files.at("f.dec"));
+        EXPECT_EQ(filesIn(directory).size(), 1u) << "a file beside the declarations file";
+    } else {
+        EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened after the FIFO";
+    }
+    fs::remove_all(directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, BlockedRun, testing::ValuesIn(blockedRunCases), caseName);
+
+}  // namespace
+
+}  // namespace vexil
