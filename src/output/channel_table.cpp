@@ -82,6 +82,21 @@ void writeOutOnSwitch(ChannelTable& table, int number)
     if (left != number && left != 0 && table.openChannels[left]) flushChannel(*table.openChannels[left]);
 }
 
+// Opening a file empties it, so the bytes still buffered for the files open
+// already go out first: when the disk is full, the run stops while the file
+// about to be opened (an old scene file of the user's) is still as it was.
+// A stage holds its last lines back until it is finished; a file still open
+// when another is opened has had all its lines by then (a box array's
+// declarations, when the scene file is opened), so its stage is finished too.
+void writeOutBeforeOpening(ChannelTable& table)
+{
+    for (auto& open : table.openChannels) {
+        if (!open) continue;
+        flushChannel(*open);
+        finishStage(*open);
+    }
+}
+
 [[noreturn]] void abandonOpening(int descriptor, std::string_view message, std::source_location where)
 {
     ::close(descriptor);
@@ -106,6 +121,7 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
         return;
     }
 
+    writeOutBeforeOpening(table);
     int descriptor = openForOutput(fileName, where);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
