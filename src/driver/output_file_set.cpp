@@ -41,6 +41,8 @@ void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& fi
         namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
         raiseFatal("File already open");
+    for (const std::string* name : {&files.includeFileName, &files.declarationFileName, &files.sceneFileName})
+        if (namesStandardStream(channels, *name)) raiseFatal("File already open");
 }
 
 }  // namespace vexil

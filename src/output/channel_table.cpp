@@ -25,6 +25,18 @@ bool openedInThisRun(const ChannelTable& table, const FileIdentity& file)
     return std::find(table.filesOfRun.begin(), table.filesOfRun.end(), file) != table.filesOfRun.end();
 }
 
+// The regular files that standard input, output and error are: the answers
+// being read, a log being written. A file of the run that is one of them
+// would overwrite the answers, or be spliced into the log.
+bool isStandardStreamFile(const FileIdentity& file)
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && identityOf(status) == file) return true;
+    }
+    return false;
+}
+
 // In memory a file is its name, and every name of the run stays in memoryFiles.
 void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
                        std::source_location where)
@@ -126,7 +138,8 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), where);
     FileIdentity file = identityOf(status);
-    if (openedInThisRun(table, file)) abandonOpening(descriptor, "File already open", where);
+    if (openedInThisRun(table, file) || isStandardStreamFile(file))
+        abandonOpening(descriptor, "File already open", where);
     // Devices and pipes have no bytes to lose and no length to cut; a lock on
     // them (/dev/null) would only stop two runs that share them harmlessly.
     if (S_ISREG(status.st_mode)) {
@@ -202,6 +215,13 @@ std::optional<std::string> closeAllChannels(ChannelTable& table)
     }
     releaseLockHolders(table);
     return firstFailure;
+}
+
+bool namesStandardStream(const ChannelTable& table, const std::string& name)
+{
+    if (table.inMemory || name.find('\0') != std::string::npos) return false;
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && isStandardStreamFile(identityOf(status));
 }
 
 bool namesSameFile(const ChannelTable& table, const std::string& first, const std::string& second)
