@@ -184,14 +184,20 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     int descriptor = closing.descriptor;
     table.openChannels[number].reset();
     // A copy of the descriptor keeps the lock, so another run cannot empty
-    // the file while this run goes on; nothing is written through it. The copy
-    // is made only with a handle to spare, and the channel's own handle is
-    // free again for the next file. Only a regular file is locked: a copy of a
-    // pipe's end would keep its reader waiting for the end of the file.
+    // the file while this run goes on; nothing is written through it. With a
+    // handle to spare for the copy, the channel's own handle is free again for
+    // the next file; without one, the channel's own handle keeps the lock, and
+    // the next file finds no handle ("Too many files"). Only a regular file is
+    // locked: a copy of a pipe's end would keep its reader waiting for the end
+    // of the file.
     struct stat status {};
     if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         int holder = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-        if (holder >= 0) table.lockHolders.push_back(holder);
+        if (holder < 0) {  // the channel's own handle, not closed below
+            holder = descriptor;
+            descriptor = -1;
+        }
+        table.lockHolders.push_back(holder);
     }
     // Some file systems report a full disk or a lost device only here.
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
