@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/ending_signals.h"
 #include "base/fatal_error.h"
@@ -106,14 +107,20 @@ struct EndingSignal {
     const char* message;  // for Ending::report
 };
 
+// Where the built program waits: in a write of its include file (a FIFO
+// whose reader never reads), in the open of it (a FIFO without a reader), or
+// in a write of its console (standard output a pipe whose reader never reads).
+enum class RunWait { fileWrite, fileOpen, consoleWrite };
+
 struct BlockedRunCase {
     EndingSignal ending;
-    Wait wait;
+    RunWait wait;
 };
 
 std::string caseText(const BlockedRunCase& blocked)
 {
-    return std::string(blocked.ending.name) + (blocked.wait == Wait::fifoOpen ? "_InOpen" : "_InWrite");
+    const char* where[] = {"_InAFileWrite", "_InAFileOpen", "_InAConsoleWrite"};
+    return std::string(blocked.ending.name) + where[static_cast<int>(blocked.wait)];
 }
 
 void PrintTo(const BlockedRunCase& blocked, std::ostream* out) { *out << caseText(blocked); }
@@ -128,62 +135,106 @@ constexpr EndingSignal endings[] = {
 };
 
 const BlockedRunCase blockedRunCases[] = {
-    {endings[0], Wait::fullPipeWrite}, {endings[1], Wait::fullPipeWrite}, {endings[2], Wait::fullPipeWrite},
-    {endings[0], Wait::fifoOpen},      {endings[1], Wait::fifoOpen},      {endings[2], Wait::fifoOpen},
+    {endings[0], RunWait::fileWrite},    {endings[1], RunWait::fileWrite},    {endings[2], RunWait::fileWrite},
+    {endings[0], RunWait::fileOpen},     {endings[1], RunWait::fileOpen},     {endings[2], RunWait::fileOpen},
+    {endings[0], RunWait::consoleWrite}, {endings[1], RunWait::consoleWrite}, {endings[2], RunWait::consoleWrite},
 };
+
+// 10,000 tiles: some 600 KB of grid, far more than a pipe takes.
+const std::vector<std::string> largeGrid = {"b", "2", "1", ".1", "100", "100", ".05", "", "f"};
+
+// The tile width refused 3,000 times: some 180 KB of console, the same.
+std::vector<std::string> manyRefusals()
+{
+    std::vector<std::string> answers = largeGrid;
+    answers.insert(answers.begin() + 1, 3000, "x");
+    return answers;
+}
+
+// Everything in the pipe whose reading end is `reader`, which no writer holds any more.
+std::string drained(int reader)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+    ::close(reader);
+    return bytes;
+}
+
+// Whether `shown` is the start of `dialogue`, then the start of the report
+// of `ending` (or all of it and its address).
+bool dialogueThenReport(const std::string& shown, const std::string& dialogue, const EndingSignal& ending)
+{
+    const std::string report = ending.ending == Ending::breakReport
+                                   ? "*Break*"
+                                   : "\n" + std::string(ending.message) + " in module VEXIL    at address ";
+    for (std::size_t split = 0; split <= shown.size() && split <= dialogue.size(); ++split) {
+        if (shown.compare(0, split, dialogue, 0, split) != 0) break;
+        const std::string rest = shown.substr(split);
+        if (report.starts_with(rest) || rest.starts_with(report)) return true;
+    }
+    return false;
+}
 
 struct BlockedRun : testing::TestWithParam<BlockedRunCase> {};
 
-// The include file is a FIFO. Its reader never reads, so the run's first
-// write-out of the grid fills the pipe and waits; without a reader at all
-// the run waits in the open. The signal must end it there, with the report,
-// and the declarations file, open meanwhile, written out whole.
+// The signal must end the wait within a moment, with the report where the
+// console still takes it, and the declarations file, open meanwhile,
+// written out whole.
 TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
 {
     const BlockedRunCase& blocked = GetParam();
-    const fs::path directory = freshDirectory("blocked-run");
-    const fs::path fifo = directory / "f.inc";
+    const fs::path directory = freshDirectory("blocked-run"), elsewhere = freshDirectory("blocked-run-console");
+    const fs::path fifo = blocked.wait == RunWait::consoleWrite ? elsewhere / "console" : directory / "f.inc";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    // 10,000 tiles: some 600 KB of grid, far more than a pipe takes.
-    const std::string answers = answerFile({"b", "2", "1", ".1", "100", "100", ".05", "", "f"});
+    const std::string answers = answerFile(blocked.wait == RunWait::consoleWrite ? manyRefusals() : largeGrid);
     const InMemoryRun expected = runInMemory(answers, TimeOfDay{});
     int reader = -1;
-    if (blocked.wait == Wait::fullPipeWrite) reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_TRUE(blocked.wait == Wait::fifoOpen || reader >= 0);
+    if (blocked.wait != RunWait::fileOpen) {
+        reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+    }
 
     RunSetup setup;
     setup.input = answers;
     setup.directory = directory;
     setup.limit = std::chrono::seconds(20);
+    if (blocked.wait == RunWait::consoleWrite) setup.outputFile = fifo;
     bool waiting = false;
     setup.duringRun = [&](pid_t run) {
         waiting = waitUntil([&] {
-            return blocked.wait == Wait::fifoOpen ? waitChannelOf(run) == "wait_for_partner" : waitsInPipeWrite(run);
+            return blocked.wait == RunWait::fileOpen ? waitChannelOf(run) == "wait_for_partner" : waitsInPipeWrite(run);
         });
         ::kill(run, waiting ? blocked.ending.signal : SIGKILL);
     };
     ProgramRun run = runProgram(setup);
-    std::string inPipe;
-    if (reader >= 0) {
-        char buffer[4096];
-        for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;) inPipe.append(buffer, got);
-        ::close(reader);
-    }
+    const std::string inPipe = reader >= 0 ? drained(reader) : std::string();
 
     ASSERT_TRUE(waiting) << "the run never came to wait at the FIFO:\n" << run.output;
     ASSERT_FALSE(run.timedOut) << "the signal did not end the wait:\n" << run.output;
-    RunEnding ending = endingOf(run.output);
-    EXPECT_EQ(ending.ending, blocked.ending.ending) << ending.why << "\n" << run.output;
-    EXPECT_EQ(ending.message, blocked.ending.message);
-    if (blocked.wait == Wait::fullPipeWrite) {
+    if (blocked.wait == RunWait::consoleWrite) {
+        // The pipe takes the start of the report at most, where its last page has room.
+        EXPECT_FALSE(inPipe.empty());
+        EXPECT_TRUE(dialogueThenReport(inPipe, expected.console, blocked.ending))
+            << "the console shows more than the dialogue so far and the report: ..."
+            << escaped(inPipe.substr(inPipe.size() - 300));
+        EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened during the dialogue";
+    } else {
+        RunEnding ending = endingOf(run.output);
+        EXPECT_EQ(ending.ending, blocked.ending.ending) << ending.why << "\n" << run.output;
+        EXPECT_EQ(ending.message, blocked.ending.message);
+    }
+    if (blocked.wait == RunWait::fileWrite) {
         EXPECT_FALSE(inPipe.empty());
         EXPECT_TRUE(expected.files.at("f.inc").starts_with(inPipe)) << "the pipe holds what was not written";
         EXPECT_EQ(readFile(directory / "f.dec"), expected.files.at("f.dec"));
         EXPECT_EQ(filesIn(directory).size(), 1u) << "a file beside the declarations file";
-    } else {
+    }
+    if (blocked.wait == RunWait::fileOpen) {
         EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened after the FIFO";
     }
     fs::remove_all(directory);
+    fs::remove_all(elsewhere);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, BlockedRun, testing::ValuesIn(blockedRunCases), caseName);
