@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "base/fatal_error.h"
+#include "output/channel_table.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 
@@ -95,6 +100,33 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     }
     fs::remove_all(directory);
     fs::remove_all(elsewhere);
+}
+
+// The same file reached at the open itself, as when a name is changed to
+// lead to the log after the names were looked at: refused before it is
+// emptied. In a child, whose standard output can be made a file.
+TEST(OwnStreamsDeathTest, TheOpenRefusesTheLogBeforeEmptyingIt)
+{
+    const fs::path log = freshDirectory("own-streams-open") / "log";
+    EXPECT_EXIT(
+        {
+            { std::ofstream(log, std::ios::binary) << "the log so far\n"; }
+            const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (descriptor < 0 || ::dup2(descriptor, 1) != 1) std::_Exit(1);
+            ChannelTable table;
+            std::string message;
+            try {
+                openChannel(table, 1, log.string());
+            } catch (const FatalError& failure) {
+                message = failure.message;
+            }
+            if (message != "File already open") std::_Exit(2);
+            if (readFile(log) != "the log so far\n") std::_Exit(3);
+            if (!table.filesOfRun.empty()) std::_Exit(4);
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    fs::remove_all(log.parent_path());
 }
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, OwnStreams, testing::ValuesIn(streamCases),
