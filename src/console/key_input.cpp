@@ -63,12 +63,10 @@ int readBlock(KeyInput& input, int waitMilliseconds)
         input.block.resize(inputBlockSize);
         ssize_t got;
         do got = ::read(input.descriptor, input.block.data(), input.block.size());
-        while (got < 0 && errno == EINTR && !endingSignalNoted());
-        const bool interrupted = got < 0 && errno == EINTR;
+        while (got < 0 && errno == EINTR);
         bool takenByAnother = got < 0 && errno == EAGAIN;  // another reader of the terminal was first
         input.block.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
         input.blockPosition = 0;
-        if (interrupted) return interruptedBySignal;
         if (takenByAnother) continue;
         // A hung-up terminal reads as an error or as nothing: either way no
         // further key will come.

@@ -6,8 +6,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "base/ending_signals.h"
-
 namespace vexil {
 
 namespace {
@@ -27,12 +25,11 @@ extern "C" void restoreAtExit()
 }
 
 // Waiting for the output to drain can be cut short by an ending signal, which
-// must not leave the terminal in raw mode. A terminal stopped by Ctrl+S never
-// drains: once the run is told to end, the settings are set without waiting.
+// must not leave the terminal in raw mode.
 bool setSettings(const termios& settings)
 {
     for (;;) {
-        if (::tcsetattr(terminalDescriptor, endingSignalNoted() ? TCSANOW : TCSADRAIN, &settings) == 0) return true;
+        if (::tcsetattr(terminalDescriptor, TCSADRAIN, &settings) == 0) return true;
         if (errno != EINTR) return false;
     }
 }
