@@ -5,8 +5,12 @@
 //
 // The handler only notes the signal. The run looks at the note where it can
 // stop cleanly: at the end of every line written to a file (so each file
-// ends on a complete line), and in every wait for a key or for a file to
-// open, which the signal interrupts. The report then reads
+// ends on a complete line), and in every wait for a key, for a file to open
+// or for a write to be taken, which the signal interrupts. From the note on,
+// a wake-up signal comes every few milliseconds until the run exits, so that
+// a wait begun after the note (the rest of a write cut short, an open just
+// after the look) is interrupted too: no wait outlasts a noted signal by
+// more than a moment. The report then reads
 //
 //   SIGTERM  "Terminated in module VEXIL    at address XXXX:XXXX"
 //   SIGHUP   "Hangup in module VEXIL    at address XXXX:XXXX"
@@ -23,7 +27,7 @@ namespace vexil {
 
 // Installs the handlers of the three ending signals (without SA_RESTART, so
 // that a blocked wait is interrupted), but for those the caller had set to be
-// ignored, and ignores SIGPIPE.
+// ignored, and the wake-up's; ignores SIGPIPE.
 void installEndingSignalHandlers();
 
 // The first ending signal that came; 0 while none has. Later ones change

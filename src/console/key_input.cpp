@@ -131,10 +131,31 @@ void discardPendingKeys(KeyInput& input)
     ::tcflush(input.descriptor, TCIFLUSH);
 }
 
+namespace {
+
+// The LF of a CR LF that ended the last answer belongs to that line end: the
+// next reader would take it for an empty answer. When the block ended with
+// the CR, the byte after it is looked at in the file without reading it.
+void takeLineFeedOfLastLineEnd(KeyInput& input)
+{
+    if (!input.afterCarriageReturn) return;
+    if (input.blockPosition < input.block.size()) {
+        if (input.block[input.blockPosition] == '\n') ++input.blockPosition;
+        return;
+    }
+    char next = 0;
+    const off_t at = ::lseek(input.descriptor, 0, SEEK_CUR);
+    if (at >= 0 && ::pread(input.descriptor, &next, 1, at) == 1 && next == '\n') ::lseek(input.descriptor, 1, SEEK_CUR);
+}
+
+}  // namespace
+
 void returnUnreadInput(KeyInput& input)
 {
+    if (input.descriptor < 0) return;
+    takeLineFeedOfLastLineEnd(input);
     const std::size_t unread = input.block.size() - input.blockPosition;
-    if (input.descriptor < 0 || unread == 0) return;
+    if (unread == 0) return;
     if (::lseek(input.descriptor, -static_cast<off_t>(unread), SEEK_CUR) < 0) return;
     input.block.clear();
     input.blockPosition = 0;

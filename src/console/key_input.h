@@ -52,9 +52,10 @@ void unreadByte(KeyInput& input);
 // Drops the key presses that have arrived but were not read yet.
 void discardPendingKeys(KeyInput& input);
 
-// Moves a file read ahead in blocks back to just after the last byte taken,
-// so that whoever reads the same descriptor next ({ vexil; cat; } < answers)
-// goes on from there. A pipe or a terminal cannot go back; they stay as they are.
+// Moves a file read ahead in blocks back to just after the line end of the
+// last answer taken (the LF of a CR LF included), so that whoever reads the
+// same descriptor next ({ vexil; cat; } < answers) goes on from there. A pipe
+// or a terminal cannot go back; they stay as they are.
 void returnUnreadInput(KeyInput& input);
 
 }  // namespace vexil

@@ -43,6 +43,8 @@ void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& fi
     if (namesSameFile(channels, files.sceneFileName, files.includeFileName) ||
         namesSameFile(channels, files.sceneFileName, files.declarationFileName))
         raiseFileFatal("File already open", files.sceneFileName);
+    for (const std::string* name : {&files.includeFileName, &files.declarationFileName, &files.sceneFileName})
+        if (namesStandardStream(channels, *name)) raiseFileFatal("File already open", *name);
 }
 
 }  // namespace vexil

@@ -24,8 +24,10 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings);
 // one file: a typed name such as "wall.pov" (the scene file would replace the
 // include file it includes) or "wall.dec" (the include file would be emptied
 // and then refused as the declarations file), or existing links between the
-// files. Decided before any file is opened, so nothing is emptied; links that
-// lead to a file only the run creates are caught as the files are opened.
+// files, or a name of the answers being read or of the log being written
+// (standard input, output or error). Decided before any file is opened, so
+// nothing is emptied; links that lead to a file only the run creates are
+// caught as the files are opened.
 void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files);
 
 }  // namespace vexil

@@ -25,6 +25,18 @@ bool openedInThisRun(const ChannelTable& table, const FileIdentity& file)
     return std::find(table.filesOfRun.begin(), table.filesOfRun.end(), file) != table.filesOfRun.end();
 }
 
+// The regular files that standard input, output and error are: the answers
+// being read, a log being written. A file of the run that is one of them
+// would overwrite the answers, or be spliced into the log.
+bool isStandardStreamFile(const FileIdentity& file)
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && identityOf(status) == file) return true;
+    }
+    return false;
+}
+
 // In memory a file is its name, and every name of the run stays in memoryFiles.
 void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
                        std::source_location where)
@@ -82,6 +94,21 @@ void writeOutOnSwitch(ChannelTable& table, int number)
     if (left != number && left != 0 && table.openChannels[left]) flushChannel(*table.openChannels[left]);
 }
 
+// Opening a file empties it, so the bytes still buffered for the files open
+// already go out first: when the disk is full, the run stops while the file
+// about to be opened (an old scene file of the user's) is still as it was.
+// A stage holds its last lines back until it is finished; a file still open
+// when another is opened has had all its lines by then (a box array's
+// declarations, when the scene file is opened), so its stage is finished too.
+void writeOutBeforeOpening(ChannelTable& table)
+{
+    for (auto& open : table.openChannels) {
+        if (!open) continue;
+        flushChannel(*open);
+        finishStage(*open);
+    }
+}
+
 [[noreturn]] void abandonOpening(int descriptor, std::string_view message, const std::string& fileName,
                                  std::source_location where)
 {
@@ -107,11 +134,13 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
         return;
     }
 
+    writeOutBeforeOpening(table);
     int descriptor = openForOutput(fileName, where);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) abandonOpening(descriptor, openFailureMessage(errno), fileName, where);
     FileIdentity file = identityOf(status);
-    if (openedInThisRun(table, file)) abandonOpening(descriptor, "File already open", fileName, where);
+    if (openedInThisRun(table, file) || isStandardStreamFile(file))
+        abandonOpening(descriptor, "File already open", fileName, where);
     // Devices and pipes have no bytes to lose and no length to cut; a lock on
     // them (/dev/null) would only stop two runs that share them harmlessly.
     if (S_ISREG(status.st_mode)) {
@@ -157,14 +186,20 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     const std::string fileName = closing.name;
     table.openChannels[number].reset();
     // A copy of the descriptor keeps the lock, so another run cannot empty
-    // the file while this run goes on; nothing is written through it. The copy
-    // is made only with a handle to spare, and the channel's own handle is
-    // free again for the next file. Only a regular file is locked: a copy of a
-    // pipe's end would keep its reader waiting for the end of the file.
+    // the file while this run goes on; nothing is written through it. With a
+    // handle to spare for the copy, the channel's own handle is free again for
+    // the next file; without one, the channel's own handle keeps the lock, and
+    // the next file finds no handle ("Too many files"). Only a regular file is
+    // locked: a copy of a pipe's end would keep its reader waiting for the end
+    // of the file.
     struct stat status {};
     if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
         int holder = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
-        if (holder >= 0) table.lockHolders.push_back(holder);
+        if (holder < 0) {  // the channel's own handle, not closed below
+            holder = descriptor;
+            descriptor = -1;
+        }
+        table.lockHolders.push_back(holder);
     }
     // Some file systems report a full disk or a lost device only here.
     if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR && !failure)
@@ -188,6 +223,13 @@ std::optional<std::string> closeAllChannels(ChannelTable& table)
     }
     releaseLockHolders(table);
     return firstFailure;
+}
+
+bool namesStandardStream(const ChannelTable& table, const std::string& name)
+{
+    if (table.inMemory || name.find('\0') != std::string::npos) return false;
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && isStandardStreamFile(identityOf(status));
 }
 
 bool namesSameFile(const ChannelTable& table, const std::string& first, const std::string& second)

@@ -50,8 +50,9 @@ ChannelTable memoryChannelTable();
 
 // Opens channel `number` on `fileName`. "File already open" when that channel
 // is open, or when the file is one that a channel of this run has opened
-// before, open or closed (decided by identity once it is open, before it is
-// emptied, so the other channel's bytes stay); "Permission denied" when
+// before, open or closed, or the regular file on standard input, output or
+// error (decided by identity once it is open, before it is emptied, so the
+// other channel's bytes, the answers or the log stay); "Permission denied" when
 // another run holds its lock; every refusal of the file system ends the run
 // with its message (output/file_failure.h).
 void openChannel(ChannelTable& table, int number, const std::string& fileName,
@@ -76,6 +77,10 @@ void closeChannel(ChannelTable& table, int number,
 // last bytes cannot be written is closed all the same and the first failure
 // is returned for the report, if any.
 std::optional<std::string> closeAllChannels(ChannelTable& table);
+
+// Whether `name` denotes the regular file on standard input, output or error,
+// by identity, through any link (/dev/stdout); never in memory mode. Opens nothing.
+bool namesStandardStream(const ChannelTable& table, const std::string& name);
 
 // Whether two names denote one file: by identity when both files exist, by
 // their text otherwise (and always by text in memory mode). Opens nothing.

@@ -67,6 +67,9 @@ int writeOut(OutputChannel& channel, const char* data, std::size_t size)
         data += written;
         size -= static_cast<std::size_t>(written);
         channel.bytesWritten += static_cast<std::uint64_t>(written);
+        // A write that stopped short on a full pipe was cut short by a signal,
+        // or by the wake-ups after one: writing the rest would wait again.
+        if (size > 0 && endingSignalNoted()) return EINTR;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -394,9 +395,11 @@ TEST_F(ChannelFiles, NoHandleLeftIsTooManyFiles)
     EXPECT_EQ(readFile("kept.inc"), "complete\r\n");
 }
 
-// The lock of a closed file is kept on a handle to spare, never on the one
-// the next file needs: under a handle limit the next file opens as before.
-TEST_F(ChannelFiles, KeepingALockNeverCostsTheNextFileItsHandle)
+// The lock of a closed file is kept on a handle to spare, so that the next
+// file opens on the channel's own handle; with none to spare, the channel's
+// own handle keeps the lock (a second run could empty the file otherwise),
+// and the next file finds no handle.
+TEST_F(ChannelFiles, ALockIsKeptWhetherAHandleIsToSpareOrNot)
 {
     for (int spare : {0, 1}) {
         SCOPED_TRACE(std::to_string(spare) + " handles to spare");
@@ -409,11 +412,21 @@ TEST_F(ChannelFiles, KeepingALockNeverCostsTheNextFileItsHandle)
             ::close(probe);
             ASSERT_TRUE(limit.lowerTo(static_cast<rlim_t>(probe + spare)));
             closeChannel(run, 1);
-            openChannel(run, 2, "next.dec");
+            if (spare == 0)
+                EXPECT_FATAL(openChannel(run, 2, "next.dec"), "Too many files");
+            else
+                openChannel(run, 2, "next.dec");
         }
-        writeLine(run, 2, "written");
+        // Another run's handle on the closed file finds it locked.
+        int other = ::open("closed.inc", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ::close(other);
+        if (spare > 0) writeLine(run, 2, "written");
         EXPECT_FALSE(closeAllChannels(run));
-        EXPECT_EQ(readFile("next.dec"), "written\r\n");
+        if (spare > 0) {
+            EXPECT_EQ(readFile("next.dec"), "written\r\n");
+        }
     }
 }
 

@@ -97,15 +97,17 @@ ProgramRun runProgram(const RunSetup& setup)
 
     // Opened before the fork, with close-on-exec, so that runs started by
     // other threads at the same time do not inherit them.
-    int in = ::open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = ::open((setup.inputFile.empty() ? inputPath : setup.inputFile).c_str(), O_RDONLY | O_CLOEXEC);
     int out = openForWriting(setup.outputFile.empty() ? outputPath : setup.outputFile);
-    int err = setup.errorApart ? openForWriting(errorPath) : -1;
+    int err = !setup.errorFile.empty() ? openForWriting(setup.errorFile)
+              : setup.errorApart       ? openForWriting(errorPath)
+                                       : -1;
     int pipeEnds[2] = {-1, -1};
     if (setup.console == ConsoleOutput::brokenPipe) {
         if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         ::close(pipeEnds[0]);
     }
-    if (in < 0 || out < 0 || (setup.errorApart && err < 0))
+    if (in < 0 || out < 0 || ((setup.errorApart || !setup.errorFile.empty()) && err < 0))
         throw std::runtime_error("cannot open the run's input or output beside " + beside);
 
     pid_t child = ::fork();
@@ -114,7 +116,7 @@ ProgramRun runProgram(const RunSetup& setup)
         // Only async-signal-safe calls between fork and exec.
         if (::chdir(setup.directory.c_str()) != 0) ::_exit(127);
         ::dup2(in, 0);
-        ::dup2(setup.errorApart ? err : out, 2);
+        ::dup2(err >= 0 ? err : out, 2);
         if (setup.console == ConsoleOutput::captured) ::dup2(out, 1);
         if (setup.console == ConsoleOutput::brokenPipe) ::dup2(pipeEnds[1], 1);
         if (setup.console == ConsoleOutput::closed) ::close(1);
@@ -138,11 +140,12 @@ ProgramRun runProgram(const RunSetup& setup)
     if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
 
     ProgramRun run;
+    if (setup.duringRun) setup.duringRun(child);
     int status = waitBounded(child, setup.limit, run.timedOut, run.readCalls);
     if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     if (setup.outputFile.empty()) run.output = readFile(outputPath);
-    if (setup.errorApart) run.error = readFile(errorPath);
+    if (setup.errorApart && setup.errorFile.empty()) run.error = readFile(errorPath);
     run.directory = setup.directory;
     std::error_code ignored;
     for (const auto& path : {inputPath, outputPath, errorPath}) std::filesystem::remove(path, ignored);

@@ -8,9 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "support/test_files.h"
 
@@ -29,11 +32,17 @@ struct RunSetup {
     std::vector<std::string> environment;     // "NAME=value", in place of or beside the inherited ones
     std::chrono::milliseconds limit{120000};  // killed when it runs longer
     ConsoleOutput console = ConsoleOutput::captured;
+    std::filesystem::path inputFile;          // when set, standard input is read from there instead of `input`
     std::filesystem::path outputFile;         // when set, standard output goes there (for instance /dev/full)
+    std::filesystem::path errorFile;          // when set, standard error goes there
     bool errorApart = false;                  // standard error in `ProgramRun::error`, not with the output
     long fileLimit = 0;                       // RLIMIT_NOFILE when above 0
     long fileSizeLimit = 0;                   // RLIMIT_FSIZE in bytes when above 0
     std::filesystem::path program = VEXIL_BINARY;
+    // Called with the program's process id once it has started, before the
+    // wait for its end (which `limit` still bounds): to signal it, or to run
+    // another program beside it.
+    std::function<void(pid_t)> duringRun;
 };
 
 struct ProgramRun {

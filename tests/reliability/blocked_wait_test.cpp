@@ -1,0 +1,248 @@
+// An ending signal while the run waits for a file: in the open of a FIFO that
+// has no reader yet, and in a write into a pipe whose reader takes nothing.
+// Either wait must end within a moment with the signal's report, whenever the
+// signal comes: before the system call begins, during it, or after a write
+// that stopped short, when the rest would wait again.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
+#include "output/channel_table.h"
+#include "output/output_channel.h"
+#include "reliability/in_memory_run.h"
+#include "reliability/process_watch.h"
+#include "reliability/run_endings.h"
+#include "support/child_signals.h"
+#include "support/run_vexil.h"
+
+namespace vexil {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <typename Action>
+std::string messageOf(Action action)
+{
+    try {
+        action();
+    } catch (const FatalError& failure) {
+        return failure.message;
+    }
+    return "";
+}
+
+// In the child: 0 when `holds`, the failing check's number otherwise.
+#define EXIT_UNLESS(number, holds) \
+    if (!(holds)) std::_Exit(number)
+
+// Sends SIGTERM to this process after `delay` nanoseconds (at once for 0).
+bool signalAfter(long delay)
+{
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGTERM;
+    timer_t timer;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return false;
+    itimerspec when{};
+    when.it_value.tv_nsec = delay == 0 ? 1 : delay;
+    return ::timer_settime(timer, 0, &when, nullptr) == 0;
+}
+
+enum class Wait { fifoOpen, fullPipeWrite };
+
+// The delays put the signal before the system call (0: it is noted while the
+// timer is set), at its start and well inside it.
+TEST(BlockedWaitDeathTest, AnOpenOrAWriteEndsWheneverTheSignalComes)
+{
+    const fs::path directory = freshDirectory("blocked-wait");
+    const fs::path fifo = directory / "x.inc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (Wait wait : {Wait::fifoOpen, Wait::fullPipeWrite}) {
+        for (long delay : {0L, 1000L, 100000L, 5000000L}) {
+            SCOPED_TRACE(std::string(wait == Wait::fifoOpen ? "open" : "write") + ", " + std::to_string(delay));
+            EXPECT_EXIT(
+                {
+                    ::alarm(20);  // a wait that never ends is killed, and the check fails
+                    restoreDefaultEndingSignals();
+                    installEndingSignalHandlers();
+                    if (wait == Wait::fifoOpen) {
+                        ChannelTable table;
+                        EXIT_UNLESS(1, signalAfter(delay));
+                        EXIT_UNLESS(2, messageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
+                    } else {
+                        int ends[2];
+                        EXIT_UNLESS(3, ::pipe(ends) == 0);
+                        OutputChannel file = fileChannel(1, ends[1], "pipe");
+                        EXIT_UNLESS(4, signalAfter(delay));
+                        // A whole buffer, four times what the pipe takes.
+                        EXIT_UNLESS(5, messageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) ==
+                                           "Terminated");
+                        EXIT_UNLESS(6, file.bytesWritten <= static_cast<std::uint64_t>(::fcntl(ends[0], F_GETPIPE_SZ)));
+                        EXIT_UNLESS(7, file.descriptor == -1);  // closed with the failure
+                    }
+                    std::_Exit(0);
+                },
+                testing::ExitedWithCode(0), "");
+        }
+    }
+    fs::remove_all(directory);
+}
+
+struct EndingSignal {
+    int signal;
+    const char* name;
+    Ending ending;
+    const char* message;  // for Ending::report
+};
+
+// Where the built program waits: in a write of its include file (a FIFO
+// whose reader never reads), in the open of it (a FIFO without a reader), or
+// in a write of its console (standard output a pipe whose reader never reads).
+enum class RunWait { fileWrite, fileOpen, consoleWrite };
+
+struct BlockedRunCase {
+    EndingSignal ending;
+    RunWait wait;
+};
+
+std::string caseText(const BlockedRunCase& blocked)
+{
+    const char* where[] = {"_InAFileWrite", "_InAFileOpen", "_InAConsoleWrite"};
+    return std::string(blocked.ending.name) + where[static_cast<int>(blocked.wait)];
+}
+
+void PrintTo(const BlockedRunCase& blocked, std::ostream* out) { *out << caseText(blocked); }
+
+std::string caseName(const testing::TestParamInfo<BlockedRunCase>& info) { return caseText(info.param); }
+
+// SIGINT outside an answer is the break.
+constexpr EndingSignal endings[] = {
+    {SIGTERM, "SIGTERM", Ending::report, "Terminated"},
+    {SIGHUP, "SIGHUP", Ending::report, "Hangup"},
+    {SIGINT, "SIGINT", Ending::breakReport, ""},
+};
+
+const BlockedRunCase blockedRunCases[] = {
+    {endings[0], RunWait::fileWrite},    {endings[1], RunWait::fileWrite},    {endings[2], RunWait::fileWrite},
+    {endings[0], RunWait::fileOpen},     {endings[1], RunWait::fileOpen},     {endings[2], RunWait::fileOpen},
+    {endings[0], RunWait::consoleWrite}, {endings[1], RunWait::consoleWrite}, {endings[2], RunWait::consoleWrite},
+};
+
+// 10,000 tiles: some 600 KB of grid, far more than a pipe takes.
+const std::vector<std::string> largeGrid = {"b", "2", "1", ".1", "100", "100", ".05", "", "f"};
+
+// The tile width refused 3,000 times: some 180 KB of console, the same.
+std::vector<std::string> manyRefusals()
+{
+    std::vector<std::string> answers = largeGrid;
+    answers.insert(answers.begin() + 1, 3000, "x");
+    return answers;
+}
+
+// Everything in the pipe whose reading end is `reader`, which no writer holds any more.
+std::string drained(int reader)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+    ::close(reader);
+    return bytes;
+}
+
+// Whether `shown` is the start of `dialogue`, then the start of the report
+// of `ending` (or all of it and its address).
+bool dialogueThenReport(const std::string& shown, const std::string& dialogue, const EndingSignal& ending)
+{
+    const std::string report = ending.ending == Ending::breakReport
+                                   ? "*Break*"
+                                   : "\n" + std::string(ending.message) + " in module VEXIL    at address ";
+    for (std::size_t split = 0; split <= shown.size() && split <= dialogue.size(); ++split) {
+        if (shown.compare(0, split, dialogue, 0, split) != 0) break;
+        const std::string rest = shown.substr(split);
+        if (report.starts_with(rest) || rest.starts_with(report)) return true;
+    }
+    return false;
+}
+
+struct BlockedRun : testing::TestWithParam<BlockedRunCase> {};
+
+// The signal must end the wait within a moment, with the report where the
+// console still takes it, and the declarations file, open meanwhile,
+// written out whole.
+TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
+{
+    const BlockedRunCase& blocked = GetParam();
+    const fs::path directory = freshDirectory("blocked-run"), elsewhere = freshDirectory("blocked-run-console");
+    const fs::path fifo = blocked.wait == RunWait::consoleWrite ? elsewhere / "console" : directory / "f.inc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string answers = answerFile(blocked.wait == RunWait::consoleWrite ? manyRefusals() : largeGrid);
+    const InMemoryRun expected = runInMemory(answers, TimeOfDay{});
+    int reader = -1;
+    if (blocked.wait != RunWait::fileOpen) {
+        reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+    }
+
+    RunSetup setup;
+    setup.input = answers;
+    setup.directory = directory;
+    setup.limit = std::chrono::seconds(20);
+    if (blocked.wait == RunWait::consoleWrite) setup.outputFile = fifo;
+    // Standard error apart, so the pipe holds only what the console wrote.
+    setup.errorApart = true;
+    bool waiting = false;
+    setup.duringRun = [&](pid_t run) {
+        waiting = waitUntil([&] {
+            return blocked.wait == RunWait::fileOpen ? waitChannelOf(run) == "wait_for_partner" : waitsInPipeWrite(run);
+        });
+        ::kill(run, waiting ? blocked.ending.signal : SIGKILL);
+    };
+    ProgramRun run = runProgram(setup);
+    const std::string inPipe = reader >= 0 ? drained(reader) : std::string();
+
+    ASSERT_TRUE(waiting) << "the run never came to wait at the FIFO:\n" << run.output;
+    ASSERT_FALSE(run.timedOut) << "the signal did not end the wait:\n" << run.output;
+    if (blocked.wait == RunWait::consoleWrite) {
+        // The pipe takes the start of the report at most, where its last page has room.
+        EXPECT_FALSE(inPipe.empty());
+        EXPECT_TRUE(dialogueThenReport(inPipe, expected.console, blocked.ending))
+            << "the console shows more than the dialogue so far and the report: ..."
+            << escaped(inPipe.substr(inPipe.size() - 300));
+        EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened during the dialogue";
+        const std::string message = blocked.ending.ending == Ending::breakReport ? "*Break*" : blocked.ending.message;
+        EXPECT_EQ(run.error, "vexil: " + message + "\n");
+    } else {
+        RunEnding ending = endingOf(run.output + run.error);
+        EXPECT_EQ(ending.ending, blocked.ending.ending) << ending.why << "\n" << run.output;
+        EXPECT_EQ(ending.message, blocked.ending.message);
+    }
+    if (blocked.wait == RunWait::fileWrite) {
+        EXPECT_FALSE(inPipe.empty());
+        EXPECT_TRUE(expected.files.at("f.inc").starts_with(inPipe)) << "the pipe holds what was not written";
+        EXPECT_EQ(readFile(directory / "f.dec"), expected.files.at("f.dec"));
+        EXPECT_EQ(filesIn(directory).size(), 1u) << "a file beside the declarations file";
+    }
+    if (blocked.wait == RunWait::fileOpen) {
+        EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened after the FIFO";
+    }
+    fs::remove_all(directory);
+    fs::remove_all(elsewhere);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, BlockedRun, testing::ValuesIn(blockedRunCases), caseName);
+
+}  // namespace
+
+}  // namespace vexil
