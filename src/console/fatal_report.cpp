@@ -1,10 +1,8 @@
 #include "console/fatal_report.h"
 
-#include <ctime>
-
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
-#include "console/milliseconds.h"
+#include "console/key_input.h"
 #include "console/terminal.h"
 #include "output/text.h"
 
@@ -25,13 +23,6 @@ std::string errorStreamLine(const FatalError& failure)
 
 namespace {
 
-void sleepMilliseconds(int milliseconds)
-{
-    if (milliseconds <= 0) return;
-    const timespec wait = timespecFromMilliseconds(milliseconds);
-    ::nanosleep(&wait, nullptr);
-}
-
 // The pause lets the keys of the moment of failure arrive, so that they are
 // discarded and only a key pressed after reading the report ends the run.
 void waitForReturnKey(Console& console)
@@ -42,7 +33,7 @@ void waitForReturnKey(Console& console)
     endLine(screen);
     writeString(screen, "Hit any key to return to system");
     flushChannel(screen);
-    sleepMilliseconds(console.reportPauseMilliseconds);
+    pauseMilliseconds(console.reportPauseMilliseconds);
     discardPendingKeys(console.keys);
     // A resize, or a stop and continue (which gave the terminal back and
     // took it again), is no key press.

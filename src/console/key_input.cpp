@@ -2,15 +2,35 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "base/ending_signals.h"
-#include "console/milliseconds.h"
 #include "console/terminal.h"
 
 namespace vexil {
+
+namespace {
+
+// `milliseconds`, 0 or more, as a timespec, the form ppoll and nanosleep take.
+timespec timespecFromMilliseconds(int milliseconds)
+{
+    timespec wait{};
+    wait.tv_sec = milliseconds / 1000;
+    wait.tv_nsec = (milliseconds % 1000) * 1000000L;
+    return wait;
+}
+
+}  // namespace
+
+void pauseMilliseconds(int milliseconds)
+{
+    if (milliseconds <= 0) return;
+    const timespec wait = timespecFromMilliseconds(milliseconds);
+    ::nanosleep(&wait, nullptr);
+}
 
 KeyInput scriptedKeys(std::vector<std::string> bursts)
 {

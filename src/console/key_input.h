@@ -38,6 +38,10 @@ inline constexpr std::size_t inputBlockSize = 64 * 1024;
 
 KeyInput scriptedKeys(std::vector<std::string> bursts);
 
+// Sleeps for `milliseconds` (nothing for 0 or less): the pauses of the
+// console beside its key waits, which are counted in the same unit.
+void pauseMilliseconds(int milliseconds);
+
 // The next byte (0 to 255), waiting at most `waitMilliseconds`, or until one
 // comes with waitForever. Once an ending signal has come, every read of a
 // descriptor gives interruptedBySignal at once. A wait without a limit also

@@ -1,8 +1,6 @@
 #include "console/typing_view.h"
 
-#include <ctime>
-
-#include "console/milliseconds.h"
+#include "console/key_input.h"
 #include "console/terminal.h"
 #include "console/utf8_text.h"
 
@@ -30,11 +28,7 @@ void echoText(OutputChannel& screen, const AnswerLine& line)
 // meanwhile wait in the terminal's queue.
 constexpr int otherWriterMilliseconds = 40;
 
-void letOtherWriterCatchUp()
-{
-    const timespec wait = timespecFromMilliseconds(otherWriterMilliseconds);
-    ::nanosleep(&wait, nullptr);
-}
+void letOtherWriterCatchUp() { pauseMilliseconds(otherWriterMilliseconds); }
 
 }  // namespace
 
