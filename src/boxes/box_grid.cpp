@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boxes/box_kind.h"
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"

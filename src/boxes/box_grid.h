@@ -5,8 +5,8 @@
 // translation that centres the array on the origin.
 
 #include "output/progress.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

@@ -1,8 +1,8 @@
 #pragma once
 // The start of a box array: both files opened and the include file's comment.
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

@@ -1,8 +1,8 @@
 #pragma once
 // The scene file (channel 3): includes, camera, lights and the fixed rotation.
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

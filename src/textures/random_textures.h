@@ -2,8 +2,8 @@
 // One randomly drawn texture per box, appended to the declarations file.
 
 #include "output/progress.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
 

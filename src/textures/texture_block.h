@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "driver/layout.h"
+#include "scene/layout.h"
 #include "output/output_channel.h"
 #include "textures/texture_draw.h"
 

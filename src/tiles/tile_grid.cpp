@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 
 namespace vexil {

@@ -2,8 +2,8 @@
 // Tiles mode, first step: the two files are opened and the include file gets
 // its header comment (counts and total size of the grid).
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

@@ -5,8 +5,8 @@
 #include "boxes/box_array.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/expect_fatal.h"
 

@@ -1,8 +1,8 @@
 #include "boxes/box_run.h"
 
 #include "boxes/box_array.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/test_files.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 #include "support/test_files.h"  // crLfText, for the expected lines of the tests
 
 namespace vexil {

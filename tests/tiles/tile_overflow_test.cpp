@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/fatal_error.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "tiles/tile_run.h"
 #include "tiles/tile_set.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/test_files.h"
 #include "tiles/tile_set.h"

@@ -6,7 +6,7 @@
 #include "support/test_files.h"
 #include <vector>
 
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 
 namespace vexil {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "support/expect_fatal.h"
 #include "support/test_files.h"
 #include "tiles/tile_run.h"

@@ -2,7 +2,7 @@
 // The sizes derived from the answers: half sizes, inner half sizes (the size
 // less the rounded edges) and totals of the whole arrangement with its gaps.
 
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 
 namespace vexil {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 #include "output/channel_table.h"
 
 namespace vexil {

@@ -1,4 +1,4 @@
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "driver/fixed_texture.h"
+#include "scene/fixed_texture.h"
 
 #include "output/line_writer.h"
 

@@ -1,4 +1,4 @@
-#include "driver/output_file_set.h"
+#include "scene/output_file_set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "driver/layout.h"
+#include "scene/layout.h"
 
 #include "base/extended.h"
 

@@ -1,4 +1,4 @@
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 
 #include <gtest/gtest.h>
 
