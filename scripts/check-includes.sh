@@ -8,7 +8,8 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root/src"
 
-# The folders each folder may include, besides itself.
+# The folders each folder may include, besides itself; and the generators'
+# 3.7 writers, language/ (below).
 declare -A allowed=(
   [base]=""
   [output]="base"
@@ -65,6 +66,11 @@ while IFS= read -r -d '' file; do
     fi
     if [[ $header != */* ]]; then
       broken "$where" "includes \"$header\" without its folder"
+    elif [[ $header == language/* ]] && $generator; then
+      # A generator's 3.7 writers share the 3.7 shapes; its version-1 writers
+      # know nothing of another language.
+      [[ $file == *_37.h || $file == *_37.cpp ]] ||
+        broken "$where" "includes \"$header\"; in a generator only the 3.7 writers (*_37.cpp, *_37.h) include language/"
     elif ! may_include "$folder" "$header"; then
       broken "$where" "$folder/ includes \"$header\""
     fi

@@ -84,6 +84,8 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
 
 }  // namespace
 
+void closeBoxInclude(ChannelTable& channels) { closeChannel(channels, 1); }
+
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
@@ -110,7 +112,7 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     writeLine(out, "translate <", shiftX, shiftY, shiftZ, ">");
     writeLine(out, "}");
 
-    closeChannel(channels, 1);
+    closeBoxInclude(channels);
 }
 
 }  // namespace vexil

@@ -11,6 +11,12 @@ namespace vexil {
 // the depth of a box array plays no part.
 float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout);
 
+// The scene file opened on channel 3, and closed. The writers of both
+// languages open and close it here, so that a refusal reports the same
+// address in either.
+OutputChannel& openSceneFile(ChannelTable& channels, const OutputFileSet& files);
+void closeSceneFile(ChannelTable& channels);
+
 // Writes the nineteen lines of the scene file on channel 3, with the camera
 // three extents back on the negative z axis, and closes it.
 void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,

@@ -22,14 +22,16 @@ void reseedFromClock(TextureStep& step, const Clock& clock)
 
 // A pick of 1 to 8 gives the fixed text, 9 to 11 the drawn amount; a pick
 // between 8 and 9 or above 11 changes nothing and leaves an empty line.
-void chooseText(std::string& text, float pick, float amount, std::string_view fixedText,
+void chooseText(std::string& text, float& amountOfText, float pick, float amount, std::string_view fixedText,
                 std::string_view amountWord, OutputChannel& declarations)
 {
     if (pick >= 1 && pick <= 8) {
         text = fixedText;
+        amountOfText = 0;
     } else if (pick >= 9 && pick <= 11) {
         // The number keeps its sign position: two blanks before the digits.
         text = joinText(amountWord, numberText(amount));
+        amountOfText = amount;
     } else {
         writeLine(declarations, "");
     }
@@ -73,11 +75,12 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     reseedFromClock(step, clock);
     draw.reflectionPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
     draw.reflectionAmount = nextRandom(random);
-    chooseText(step.reflectionText, draw.reflectionPick, draw.reflectionAmount, "reflection 0.0",
-               "reflection ", declarations);
+    chooseText(step.reflectionText, step.reflectionOfText, draw.reflectionPick, draw.reflectionAmount,
+               fixedReflectionText, "reflection ", declarations);
     draw.alphaPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
     draw.alphaAmount = nextRandom(random);
-    chooseText(step.alphaText, draw.alphaPick, draw.alphaAmount, "alpha 0.0", "alpha ", declarations);
+    chooseText(step.alphaText, step.alphaOfText, draw.alphaPick, draw.alphaAmount, fixedAlphaText, "alpha ",
+               declarations);
     ++step.textureNumber;
 
     reseedFromClock(step, clock);

@@ -10,6 +10,9 @@
 
 namespace vexil {
 
+// Closes channel 1 and then channel 2, for the writers of both languages.
+void closeTileFiles(ChannelTable& channels);
+
 // Appends the grid to channel 1, then closes channel 1 and channel 2.
 // Reports the tiles written to `progress` after each row.
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,

@@ -9,6 +9,12 @@
 namespace vexil {
 
 // Opens channel 1 on the include file, then channel 2 on the declarations
+// file: both files exist before anything is written to either. The writers
+// of both languages open them here, so that a refusal reports the same
+// address in either.
+void openTileFiles(ChannelTable& channels, const OutputFileSet& files);
+
+// Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1.
 void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files);

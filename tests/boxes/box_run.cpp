@@ -1,6 +1,6 @@
 #include "boxes/box_run.h"
 
-#include "boxes/box_array.h"
+#include "driver/scene_writers.h"
 #include "scene/layout.h"
 #include "scene/output_file_set.h"
 #include "output/channel_table.h"
@@ -31,7 +31,7 @@ BoxRun runBoxArray(SceneSettings settings)
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, settings, layout, files);
+    writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, settings, layout, files);
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;

@@ -8,7 +8,7 @@
 #include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/test_files.h"
-#include "tiles/tile_set.h"
+#include "driver/scene_writers.h"
 
 namespace vexil {
 
@@ -31,7 +31,7 @@ TileFiles writeTilesInMemory(SceneSettings settings)
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeTileSet(table, settings, layout, files);
+    writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files);
 
     for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;
