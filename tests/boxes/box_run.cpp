@@ -26,12 +26,12 @@ SceneSettings cubeSettings()
     return s;
 }
 
-BoxRun runBoxArray(SceneSettings settings)
+BoxRun runBoxArray(SceneSettings settings, SceneLanguage language)
 {
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, settings, layout, files);
+    writeBoxArray(table, sceneWriters(language).boxes, settings, layout, files);
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;

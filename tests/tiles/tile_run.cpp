@@ -26,12 +26,12 @@ SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName)
     return settings;
 }
 
-TileFiles writeTilesInMemory(SceneSettings settings)
+TileFiles writeTilesInMemory(SceneSettings settings, SceneLanguage language)
 {
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files);
+    writeTileSet(table, sceneWriters(language).tiles, settings, layout, files);
 
     for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;
