@@ -32,7 +32,6 @@ void openMemoryChannel(ChannelTable& table, int number, const std::string& fileN
     if (table.memoryFiles.contains(fileName)) raiseFatal("File already open", where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
-    if (table.stageFor) opened.stage = table.stageFor(number);
     table.memoryFiles[fileName].clear();
     table.openChannels[number] = std::move(opened);
 }
@@ -119,7 +118,6 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
     }
 
     table.openChannels[number] = fileChannel(number, descriptor, fileName);
-    if (table.stageFor) table.openChannels[number]->stage = table.stageFor(number);
     table.filesOfRun.push_back(file);
 }
 
@@ -134,11 +132,6 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
 {
     OutputChannel& closing = openChannelNumbered(table, number, where);
     if (table.inMemory) {
-        if (closing.stage.pass) {
-            closing.stage.pass(closing.bytes, closing.staged);
-            closing.bytes = std::move(closing.staged);
-        }
-        finishStage(closing);
         table.memoryFiles[closing.name] = std::move(closing.bytes);
         table.openChannels[number].reset();
         return;
@@ -147,7 +140,6 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     std::optional<FatalError> failure;
     try {
         flushChannel(closing);
-        finishStage(closing);
     } catch (FatalError& refused) {
         failure = std::move(refused);
     }

@@ -162,27 +162,8 @@ void flushChannel(OutputChannel& channel)
         const std::size_t count = channel.buffered;
         channel.buffered = 0;  // written, or dropped with a refused write that ends the run
         if (channel.descriptor < 0) return;
-        std::string_view out(channel.buffer.data(), count);
-        if (channel.stage.pass) {
-            channel.staged.clear();
-            channel.stage.pass(out, channel.staged);
-            out = channel.staged;
-        }
-        writeStaged(channel, out);
+        writeStaged(channel, std::string_view(channel.buffer.data(), count));
     }
-}
-
-void finishStage(OutputChannel& channel)
-{
-    if (!channel.stage.finish) return;
-    if (channel.target == ChannelTarget::memory) {
-        channel.stage.finish(channel.bytes);
-        return;
-    }
-    if (channel.target != ChannelTarget::file || channel.descriptor < 0) return;
-    channel.staged.clear();
-    channel.stage.finish(channel.staged);
-    writeStaged(channel, channel.staged);
 }
 
 }  // namespace vexil

@@ -1,12 +1,10 @@
 #pragma once
-// Runs the current-language stage of one file on version-1 lines, as a
-// channel hands them on, and gives back the lines it writes.
+// Runs of the built program in a directory of a test's own, its clock stopped.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "language/grid_outline.h"
 #include "support/fake_time.h"
 #include "support/run_vexil.h"
 
@@ -20,10 +18,5 @@ std::vector<std::string> stoppedClockAt(const std::string& secondsAndHundredths)
 // clock stopped at 08:00:`clock` when one is given.
 ProgramRun runVexilIn(const std::filesystem::path& directory, const std::string& answers,
                       const std::vector<std::string>& arguments, const char* clock = "02.80");
-
-// The current-language lines of the version-1 `lines` of channel
-// `channelNumber` (1 include file, 2 declarations, 3 scene file).
-std::vector<std::string> translatedLines(int channelNumber, const std::vector<std::string>& lines,
-                                         const GridOutline& outline = {});
 
 }  // namespace vexil

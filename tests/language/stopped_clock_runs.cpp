@@ -1,6 +1,5 @@
-#include "language/stage_support.h"
+#include "language/stopped_clock_runs.h"
 
-#include "language/language_stage.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -21,18 +20,6 @@ ProgramRun runVexilIn(const std::filesystem::path& directory, const std::string&
     setup.arguments = arguments;
     if (clock) setup.environment = stoppedClockAt(clock);
     return runProgram(setup);
-}
-
-std::vector<std::string> translatedLines(int channelNumber, const std::vector<std::string>& lines,
-                                         const GridOutline& outline)
-{
-    LanguageStage stage;
-    stage.channelNumber = channelNumber;
-    stage.outline = outline;
-    std::string out;
-    passText(stage, crLfText(lines), out);
-    finishText(stage, out);
-    return crLfLines(out);
 }
 
 }  // namespace vexil
