@@ -21,6 +21,7 @@
 // integer is refused when compiling: a number item is a single, a character is
 // a text, and an integer item has a sign position.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <string_view>
@@ -67,27 +68,48 @@ inline ComponentText componentText(float value)
     return component;
 }
 
+// A literal text of a vector, such as "0", kept with its length known when
+// compiling, so that its copy is a move or two.
+template <std::size_t size>
+struct LiteralComponent {
+    const char (&text)[size];
+};
+
+template <class Component>
+inline constexpr bool isLiteralComponent = false;
+template <std::size_t size>
+inline constexpr bool isLiteralComponent<LiteralComponent<size>> = true;
+
 // A component of a vector item: a single or a computed number (written
 // plain), a component text made ahead, or a text such as "0".
 template <class Component>
 concept VectorComponent = std::same_as<Component, float> || std::same_as<Component, ComputedNumber> ||
-                          std::same_as<Component, ComponentText> || std::same_as<Component, std::string_view>;
+                          std::same_as<Component, ComponentText> || std::same_as<Component, std::string_view> ||
+                          isLiteralComponent<Component>;
 
 template <VectorComponent... Components>
 struct VectorItem {
     std::tuple<Components...> components;
 };
 
-// Texts are held as views: a literal's bytes live as long as the program.
+// Texts are held as views, literals by reference: their bytes live as long
+// as the line is written.
 template <class Component>
-using VectorComponentOf = std::conditional_t<std::convertible_to<const Component&, std::string_view> &&
-                                                 !std::same_as<Component, ComponentText>,
-                                             std::string_view, Component>;
+struct VectorComponentFor {
+    using type = std::conditional_t<std::convertible_to<const Component&, std::string_view>, std::string_view,
+                                    Component>;
+};
+template <std::size_t size>
+struct VectorComponentFor<char[size]> {
+    using type = LiteralComponent<size>;
+};
+template <class Component>
+using VectorComponentOf = typename VectorComponentFor<Component>::type;
 
 template <class... Components>
 VectorItem<VectorComponentOf<Components>...> vectorItem(const Components&... components)
 {
-    return {std::tuple<VectorComponentOf<Components>...>(components...)};
+    return {std::tuple<VectorComponentOf<Components>...>(VectorComponentOf<Components>{components}...)};
 }
 
 template <class Item>
@@ -102,12 +124,13 @@ concept LineItem =
     (std::signed_integral<Item> && !std::same_as<Item, char>) ||
     std::convertible_to<const Item&, std::string_view>;
 
+// The number item's text without its sign position's blank and the blank
+// after it; from the channel's recent numbers, as writeNumber takes it.
 inline void writePlainNumber(OutputChannel& channel, float value)
 {
-    char text[maxNumberTextLength];
-    const char* end = formatNumberText(text, value);
-    const char* start = text[0] == ' ' ? text + 1 : text;
-    writeString(channel, std::string_view(start, static_cast<std::size_t>(end - start)));
+    const NumberItemText& item = recentNumberItem(channel, value);
+    const std::size_t blank = item.text[0] == ' ' ? 1 : 0;
+    writeString(channel, std::string_view(item.text + blank, item.length - 1u - blank));
 }
 
 // One component and, unless it is the last, the ", " after it.
@@ -124,15 +147,95 @@ inline void writeVectorComponent(OutputChannel& channel, const Component& compon
         writePlainNumber(channel, component);
     } else if constexpr (std::same_as<Component, ComputedNumber>) {
         writePlainNumber(channel, component.compute(component.argument));
+    } else if constexpr (isLiteralComponent<Component>) {
+        writeString(channel, std::string_view(component.text, sizeof component.text - 1));
     } else {
         writeString(channel, component);
     }
     if (!last) writeString(channel, ", ");
 }
 
+// The most bytes a component takes in the buffer, its ", " included: a text
+// made ahead is copied whole, at its fixed size.
+template <VectorComponent Component>
+inline std::size_t largestComponent(const Component& component)
+{
+    if constexpr (std::same_as<Component, std::string_view>)
+        return component.size() + 2;
+    else if constexpr (isLiteralComponent<Component>)
+        return sizeof component.text + 1;
+    else
+        return sizeof(NumberItemText::text);
+}
+
+// One component and, unless it is the last, the ", " after it, at `to` in a
+// file's buffer that has room for largestComponent; returns the end.
+template <VectorComponent Component>
+inline char* putVectorComponent(char* to, OutputChannel& channel, const Component& component, bool last)
+{
+    std::string_view text;
+    if constexpr (std::same_as<Component, ComponentText>) {
+        std::copy_n(component.item.text, sizeof component.item.text, to);
+        return to + component.item.length - (last ? 2 : 0);
+    } else if constexpr (std::same_as<Component, std::string_view>) {
+        text = component;
+    } else if constexpr (isLiteralComponent<Component>) {
+        to = std::copy_n(component.text, sizeof component.text - 1, to);
+        if (!last) *to++ = ',', *to++ = ' ';
+        return to;
+    } else {
+        const float value = [&component] {
+            if constexpr (std::same_as<Component, float>) return component;
+            else return component.compute(component.argument);
+        }();
+        const NumberItemText& item = recentNumberItem(channel, value);
+        const std::size_t blank = item.text[0] == ' ' ? 1 : 0;
+        text = std::string_view(item.text + blank, item.length - 1u - blank);
+    }
+    to = std::copy(text.begin(), text.end(), to);
+    if (!last) *to++ = ',', *to++ = ' ';
+    return to;
+}
+
 template <class... Components>
 inline void writeVectorItem(OutputChannel& channel, const VectorItem<Components...>& vector)
 {
+    // Nearly every line of a large 3.7 grid holds a vector: in a file's
+    // buffer with room for it, the whole vector is put in place at once. A
+    // computed component that ends the run leaves its line as written up
+    // to it, as writeLine leaves a computed item's.
+    if (channel.target == ChannelTarget::file) {
+        const std::size_t largest = std::apply(
+            [](const Components&... components) { return (2 + ... + largestComponent(components)); },
+            vector.components);
+        if (largest < fileBufferSize - channel.buffered) {
+            char* const start = channel.buffer.data() + channel.buffered;
+            char* to = start;
+            *to++ = '<';
+            std::apply(
+                [&to, &channel, start](const Components&... components) {
+                    std::size_t index = 0;
+                    auto put = [&](const auto& component) {
+                        const bool last = ++index == sizeof...(Components);
+                        if constexpr (std::same_as<std::remove_cvref_t<decltype(component)>, ComputedNumber>) {
+                            try {
+                                to = putVectorComponent(to, channel, component, last);
+                            } catch (...) {
+                                channel.buffered += static_cast<std::size_t>(to - start);
+                                throw;
+                            }
+                        } else {
+                            to = putVectorComponent(to, channel, component, last);
+                        }
+                    };
+                    (put(components), ...);
+                },
+                vector.components);
+            *to++ = '>';
+            channel.buffered += static_cast<std::size_t>(to - start);
+            return;
+        }
+    }
     writeString(channel, "<");
     std::apply(
         [&channel](const Components&... components) {

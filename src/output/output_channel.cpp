@@ -114,7 +114,7 @@ NumberItemText numberItemText(float value)
     return item;
 }
 
-void writeNumber(OutputChannel& channel, float value)
+const NumberItemText& recentNumberItem(OutputChannel& channel, float value)
 {
     // Files write the same numbers again and again: each row's bounding box
     // repeats the grid's sizes, each texture the box's scale. So a channel keeps
@@ -126,8 +126,10 @@ void writeNumber(OutputChannel& channel, float value)
         recent.item = numberItemText(value);
         recent.bits = bits;
     }
-    writeNumberItem(channel, recent.item);
+    return recent.item;
 }
+
+void writeNumber(OutputChannel& channel, float value) { writeNumberItem(channel, recentNumberItem(channel, value)); }
 
 void writeInteger(OutputChannel& channel, std::int64_t value)
 {

@@ -101,6 +101,10 @@ inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
 }
 
 void writeNumber(OutputChannel& channel, float value);
+
+// The item text of `value` that writeNumber writes, from the texts that the
+// channel keeps of the numbers it wrote lately (made and kept there if new).
+const NumberItemText& recentNumberItem(OutputChannel& channel, float value);
 void writeInteger(OutputChannel& channel, std::int64_t value);
 
 // Ends the line on any channel; on a file channel an ending signal noted

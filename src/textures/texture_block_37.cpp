@@ -1,6 +1,5 @@
 #include "textures/texture_block_37.h"
 
-#include <algorithm>
 #include <array>
 
 #include "output/line_writer.h"
@@ -24,26 +23,6 @@ constexpr std::array<Pattern37, 16> patterns = {{
     {}, {"leopard", " noise_generator 1"}, {}, {"onion", " noise_generator 1"},
 }};
 constexpr int gradientPick = 10;
-
-// "color rgb <R, G, B>", made once for the two lines of a colour map that name it.
-ColorText rgbText(float red, float green, float blue)
-{
-    ColorText text;
-    char* to = text.bytes;
-    auto put = [&to](std::string_view piece) { to = std::copy(piece.begin(), piece.end(), to); };
-    put("color rgb <");
-    const float parts[] = {red, green, blue};
-    for (float part : parts) {
-        char number[maxNumberTextLength];
-        const char* end = formatNumberText(number, part);
-        put(std::string_view(number + (number[0] == ' '), end));
-        put(", ");
-    }
-    to -= 2;  // no comma after the last part
-    put(">");
-    text.length = static_cast<std::uint8_t>(to - text.bytes);
-    return text;
-}
 
 void writeFinish37(OutputChannel& out, float ambient, float diffuse, const TextureDraw& draw,
                    const TextureStep& step)
@@ -75,8 +54,8 @@ void writeScaleAndClose37(OutputChannel& out, const LayoutDimensions& layout)
 void writePatternBlock37(OutputChannel& out, const Pattern37& pattern, bool gradient, const TextureDraw& draw,
                          const TextureStep& step, const LayoutDimensions& layout)
 {
-    const ColorText first = rgbText(draw.firstRed, draw.firstGreen, draw.firstBlue);
-    const ColorText second = rgbText(draw.secondRed, draw.secondGreen, draw.secondBlue);
+    const ColorText& first = draw.firstRgbText;
+    const ColorText& second = draw.secondRgbText;
     writeLine(out, "    pigment { ", pattern.name);
     if (gradient) writeLine(out, "      <0, 1, 0>");
     writeLine(out, "      turbulence ", PlainNumber{draw.turbulence}, pattern.modifiers);

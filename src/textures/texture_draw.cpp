@@ -44,25 +44,38 @@ void appendWord(ColorText& text, std::string_view word)
 }
 
 // The number's text without the blank of its sign position.
-void appendNumber(ColorText& text, float value)
+struct PlainText {
+    char bytes[maxNumberTextLength];
+    const char* start = bytes;
+    const char* end = bytes;
+    operator std::string_view() const { return {start, static_cast<std::size_t>(end - start)}; }
+};
+
+PlainText plainText(float value)
 {
-    char number[maxNumberTextLength];
-    const char* const end = formatNumberText(number, value);
-    const char* start = number;
-    while (start != end && *start == ' ') ++start;
-    appendWord(text, std::string_view(start, static_cast<std::size_t>(end - start)));
+    PlainText text;
+    text.end = formatNumberText(text.bytes, value);
+    while (text.start != text.end && *text.start == ' ') ++text.start;
+    return text;
 }
 
-ColorText colorText(float red, float green, float blue)
+// The colour's two texts, each number's text made once for both.
+void makeColorTexts(ColorText& words, ColorText& rgb, float red, float green, float blue)
 {
-    ColorText text;
-    appendWord(text, "color red ");
-    appendNumber(text, red);
-    appendWord(text, " green ");
-    appendNumber(text, green);
-    appendWord(text, " blue ");
-    appendNumber(text, blue);
-    return text;
+    const PlainText r = plainText(red), g = plainText(green), b = plainText(blue);
+    appendWord(words, "color red ");
+    appendWord(words, r);
+    appendWord(words, " green ");
+    appendWord(words, g);
+    appendWord(words, " blue ");
+    appendWord(words, b);
+    appendWord(rgb, "color rgb <");
+    appendWord(rgb, r);
+    appendWord(rgb, ", ");
+    appendWord(rgb, g);
+    appendWord(rgb, ", ");
+    appendWord(rgb, b);
+    appendWord(rgb, ">");
 }
 
 }  // namespace
@@ -109,8 +122,8 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     draw.firstBlue = nextRandom(random);
     draw.secondBlue = nextRandom(random);
 
-    draw.firstColorText = colorText(draw.firstRed, draw.firstGreen, draw.firstBlue);
-    draw.secondColorText = colorText(draw.secondRed, draw.secondGreen, draw.secondBlue);
+    makeColorTexts(draw.firstColorText, draw.firstRgbText, draw.firstRed, draw.firstGreen, draw.firstBlue);
+    makeColorTexts(draw.secondColorText, draw.secondRgbText, draw.secondRed, draw.secondGreen, draw.secondBlue);
     return draw;
 }
 

@@ -14,7 +14,8 @@
 namespace vexil {
 
 // "color red R green G blue B", each number without its sign position's
-// blank; kept in place, since two are made for every texture drawn.
+// blank, or its 3.7 form "color rgb <R, G, B>"; kept in place, since two are
+// made for every texture drawn.
 struct ColorText {
     char bytes[72];  // the words and three number texts need at most 65
     std::uint8_t length = 0;
@@ -35,6 +36,8 @@ struct TextureDraw {
     float firstBlue = 0, secondBlue = 0;
     ColorText firstColorText;   // the two colours of the colour map
     ColorText secondColorText;
+    ColorText firstRgbText;     // the same in 3.7's form, from the same number texts
+    ColorText secondRgbText;
 };
 
 // What runs on from one texture to the next for the whole step.

@@ -88,12 +88,25 @@ TEST(LineWriter, ComponentTextsGoToAFileAsToMemory)
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(descriptor, 0);
     OutputChannel file = fileChannel(1, descriptor, path.string());
-    for (OutputChannel* out : {&memory, &file})
-        for (float a : values)
-            for (float b : values) writeLine(*out, "object { B1 translate ", vectorItem(componentText(a), componentText(b)), " }");
+    for (OutputChannel* out : {&memory, &file}) {
+        for (float a : values) {
+            for (float b : values) {
+                writeLine(*out, "object { B1 translate ", vectorItem(componentText(a), componentText(b)), " }");
+                writeLine(*out, vectorItem("0", a, componentText(b), std::string_view("12")), vectorItem(b, "-1"));
+            }
+        }
+        // A computed component that ends the run leaves the vector as written up to it.
+        try {
+            writeLine(*out, "scale ", vectorItem(1.0f, ComputedNumber{[](float) -> float { raiseFatal("Overflow"); }, 0}));
+        } catch (const FatalError&) {
+        }
+    }
     flushChannel(file);
     ::close(descriptor);
-    EXPECT_EQ(crLfLines(memory.bytes)[1], "object { B1 translate <-1.234568E+38, 3.402823E+38> }");
+    const std::vector<std::string> lines = crLfLines(memory.bytes);
+    EXPECT_EQ(lines[2], "object { B1 translate <-1.234568E+38, 3.402823E+38> }");
+    EXPECT_EQ(lines[3], "<0, -1.234568E+38, 3.402823E+38, 12><3.402823E+38, -1>");
+    EXPECT_EQ(lines.back(), "scale <1, ");
     EXPECT_TRUE(readFile(path) == memory.bytes);
 }
 
