@@ -28,8 +28,9 @@ struct GridState {
 };
 
 // Version 1's bounding box, which is not written. Its sizes and centre are
-// the arguments, computed where version 1 writes them: a value too large to
-// store ends the run there in either language.
+// the arguments, computed where version 1 writes them: a centre of negative
+// sizes can lie beyond the single range, and then ends the run there in
+// either language, not at the centring shift.
 void skipBoundingBox(float, float, float, float, float, float) {}
 
 void writeObjectLine37(OutputChannel& out, const OutputFileSet& files, const GridState& state,

@@ -2,7 +2,6 @@
 
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
-#include "scene/grid_steps.h"
 
 namespace vexil {
 
@@ -90,11 +89,8 @@ void writeRoundedVariant37(OutputChannel& out, const SceneSettings& s, const Lay
 
     writeLine(out, "  }");
     if (textured) writeLine(out, variant.textureLine);
-    // No bounding box, but its sizes are computed where version 1 writes
-    // them: a size too large to enlarge ends the run here in either language.
-    enlarged(d.boxHalfX);
-    enlarged(d.boxHalfY);
-    enlarged(d.boxHalfZ);
+    // No bounding box: its sizes, half sizes times 1.01, stay in the single
+    // range, so leaving them out changes no failure.
     writeLine(out, "}");
     writeLine(out, "");
     writeLine(out, "");

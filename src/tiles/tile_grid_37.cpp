@@ -16,12 +16,9 @@ void writeTileGrid37(ChannelTable& channels, const SceneSettings& settings,
 {
     OutputChannel& inc = channel(channels, 1);
     // The centre (c) and the grout slab's half sizes (g), as version 1 has
-    // them. Its bounding sizes are not written, but computed all the same, so
-    // that a size too large to store ends the run here in either language.
-    enlargedHalf(layout.tileTotalX);
-    enlarged(settings.edgeRadius);
-    enlargedHalf(settings.tileHeight);
-    enlargedHalf(layout.tileTotalY);
+    // them. Version 1's bounding sizes, which are not written here, stay in
+    // the single range for any stored sizes (tiles/tile_grid.cpp), so leaving
+    // them out changes no failure.
     const float cx = centreOf(layout.tileTotalX, layout.tileHalfX), cy = centreOf(layout.tileTotalY, layout.tileHalfY);
     const float gx = toSingle(Extended(layout.tileTotalX) / 2), gy = toSingle(Extended(layout.tileTotalY) / 2);
     const float gz = toSingle(Extended(settings.edgeRadius) / 2);

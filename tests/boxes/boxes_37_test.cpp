@@ -246,6 +246,33 @@ TEST(Boxes37, WhatASizeOfZeroLeavesOut)
               1);
 }
 
+// An edge of length 0 along each axis in turn (that side twice the radius):
+// its shape and its four uses are left out, and nothing else is.
+TEST(Boxes37, EachEdgeOfLengthZeroIsLeftOutAlone)
+{
+    struct Case {
+        float width, height, depth;
+        std::string leftOut;
+    };
+    const Case cases[] = {{1, 2, 3, "X1"}, {2, 1, 3, "Y1"}, {2, 3, 1, "Z1"}, {2, 3, 4, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftOut);
+        const std::vector<std::string> lines = declarationLines(boxSettings("r", c.width, c.height, c.depth, .5f));
+        for (const std::string shape : {"S1", "X1", "Y1", "Z1"}) {
+            int declared = 0, commented = 0, uses = 0;
+            for (const std::string& line : lines) {
+                declared += line.starts_with("#declare " + shape + " = ");
+                commented += line == "// " + shape + " is left out: it has a size of 0";
+                uses += line.starts_with("    object { " + shape + " translate <");
+            }
+            const bool out = shape == c.leftOut;
+            EXPECT_EQ(declared, out ? 0 : 1) << shape;
+            EXPECT_EQ(commented, out ? 1 : 0) << shape;
+            EXPECT_EQ(uses, out ? 0 : shape == "S1" ? 16 : 8) << shape;
+        }
+    }
+}
+
 // Plain boxes by their corners, spheres as the sphere primitive; a sphere
 // with a size of 0 leaves an object that draws nothing.
 TEST(Boxes37, PlainBoxAndSphereVariants)

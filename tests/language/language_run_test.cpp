@@ -115,6 +115,8 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
          "Disk full"},
         {"include file on a full disk", {"b", "2", "1", ".1", "3", "2", ".05", "", "x"}, "x.inc", "Disk full"},
         {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow"},
+        // In a bounding box of the tile objects, which 3.7 does not write but computes.
+        {"bounding box too large", {"b", "3.4028234E38", "1E38", "0", "1", "1", "0", "", "x"}, nullptr, "Overflow"},
     };
     REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     for (const auto& failure : failures) {

@@ -202,6 +202,34 @@ TEST(Tiles37, EdgesOfLengthZeroAreLeftOut)
               2);
 }
 
+// An edge of length 0 along one axis: its shape and its two uses are left
+// out, and nothing else is.
+TEST(Tiles37, EachEdgeOfLengthZeroIsLeftOutAlone)
+{
+    struct Case {
+        float width, height;
+        std::string leftOut;
+    };
+    const Case cases[] = {{1, 2, "R1"}, {2, 1, "U1"}, {2, 2, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leftOut);
+        const TileFiles files = writeTilesInMemory(tileSettings({c.width, c.height, .5f, 2, 1, .05f}),
+                                                   SceneLanguage::version37);
+        for (const std::string shape : {"S1", "R1", "U1"}) {
+            int declared = 0, commented = 0, uses = 0;
+            for (const std::string& line : files.declarationLines) {
+                declared += line.starts_with("#declare " + shape + " = ");
+                commented += line == "// " + shape + " is left out: it has a size of 0";
+                uses += line.starts_with("    object { " + shape + " translate <");
+            }
+            const bool out = shape == c.leftOut;
+            EXPECT_EQ(declared, out ? 0 : 1) << shape;
+            EXPECT_EQ(commented, out ? 1 : 0) << shape;
+            EXPECT_EQ(uses, out ? 0 : shape == "S1" ? 8 : 4) << shape;
+        }
+    }
+}
+
 // Names are the user's text: a "<" or a " translate <" in it stays, and so
 // does a name of any length.
 TEST(Tiles37, ObjectNamesStayAsTyped)
