@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -133,28 +134,6 @@ inline void writePlainNumber(OutputChannel& channel, float value)
     writeString(channel, std::string_view(item.text + blank, item.length - 1u - blank));
 }
 
-// One component and, unless it is the last, the ", " after it.
-template <VectorComponent Component>
-inline void writeVectorComponent(OutputChannel& channel, const Component& component, bool last)
-{
-    if constexpr (std::same_as<Component, ComponentText>) {
-        if (last)
-            writeString(channel, std::string_view(component.item.text, component.item.length - 2u));
-        else
-            writeNumberItem(channel, component.item);
-        return;
-    } else if constexpr (std::same_as<Component, float>) {
-        writePlainNumber(channel, component);
-    } else if constexpr (std::same_as<Component, ComputedNumber>) {
-        writePlainNumber(channel, component.compute(component.argument));
-    } else if constexpr (isLiteralComponent<Component>) {
-        writeString(channel, std::string_view(component.text, sizeof component.text - 1));
-    } else {
-        writeString(channel, component);
-    }
-    if (!last) writeString(channel, ", ");
-}
-
 // The most bytes a component takes in the buffer, its ", " included: a text
 // made ahead is copied whole, at its fixed size.
 template <VectorComponent Component>
@@ -168,8 +147,8 @@ inline std::size_t largestComponent(const Component& component)
         return sizeof(NumberItemText::text);
 }
 
-// One component and, unless it is the last, the ", " after it, at `to` in a
-// file's buffer that has room for largestComponent; returns the end.
+// One component and, unless it is the last, the ", " after it, at `to`,
+// where there is room for largestComponent; returns the end.
 template <VectorComponent Component>
 inline char* putVectorComponent(char* to, OutputChannel& channel, const Component& component, bool last)
 {
@@ -200,50 +179,46 @@ inline char* putVectorComponent(char* to, OutputChannel& channel, const Componen
 template <class... Components>
 inline void writeVectorItem(OutputChannel& channel, const VectorItem<Components...>& vector)
 {
-    // Nearly every line of a large 3.7 grid holds a vector: in a file's
-    // buffer with room for it, the whole vector is put in place at once. A
-    // computed component that ends the run leaves its line as written up
-    // to it, as writeLine leaves a computed item's.
-    if (channel.target == ChannelTarget::file) {
-        const std::size_t largest = std::apply(
-            [](const Components&... components) { return (2 + ... + largestComponent(components)); },
-            vector.components);
-        if (largest < fileBufferSize - channel.buffered) {
-            char* const start = channel.buffer.data() + channel.buffered;
-            char* to = start;
-            *to++ = '<';
-            std::apply(
-                [&to, &channel, start](const Components&... components) {
-                    std::size_t index = 0;
-                    auto put = [&](const auto& component) {
-                        const bool last = ++index == sizeof...(Components);
-                        if constexpr (std::same_as<std::remove_cvref_t<decltype(component)>, ComputedNumber>) {
-                            try {
-                                to = putVectorComponent(to, channel, component, last);
-                            } catch (...) {
-                                channel.buffered += static_cast<std::size_t>(to - start);
-                                throw;
-                            }
-                        } else {
-                            to = putVectorComponent(to, channel, component, last);
-                        }
-                    };
-                    (put(components), ...);
-                },
-                vector.components);
-            *to++ = '>';
-            channel.buffered += static_cast<std::size_t>(to - start);
-            return;
-        }
-    }
-    writeString(channel, "<");
+    // Nearly every line of a large 3.7 grid holds a vector, so the vector is
+    // put in place in a file's buffer when it has room: as one piece, its
+    // 3.7 lines cost what version 1's cost (bench/large-grids.sh). Otherwise
+    // it is put together aside and written as a string item.
+    const std::size_t largest = std::apply(
+        [](const Components&... components) { return (2 + ... + largestComponent(components)); }, vector.components);
+    const bool inPlace = channel.target == ChannelTarget::file && largest < fileBufferSize - channel.buffered;
+    std::string aside;
+    if (!inPlace) aside.resize(largest);
+    char* const start = inPlace ? channel.buffer.data() + channel.buffered : aside.data();
+    char* to = start;
+    auto written = [&] {
+        const auto size = static_cast<std::size_t>(to - start);
+        if (inPlace) channel.buffered += size;
+        else writeString(channel, std::string_view(start, size));
+    };
+    *to++ = '<';
     std::apply(
-        [&channel](const Components&... components) {
+        [&](const Components&... components) {
             std::size_t index = 0;
-            (writeVectorComponent(channel, components, ++index == sizeof...(Components)), ...);
+            auto put = [&](const auto& component) {
+                const bool last = ++index == sizeof...(Components);
+                if constexpr (std::same_as<std::remove_cvref_t<decltype(component)>, ComputedNumber>) {
+                    // One that ends the run leaves its line as written up to it,
+                    // as writeLine leaves a computed item's.
+                    try {
+                        to = putVectorComponent(to, channel, component, last);
+                    } catch (...) {
+                        written();
+                        throw;
+                    }
+                } else {
+                    to = putVectorComponent(to, channel, component, last);
+                }
+            };
+            (put(components), ...);
         },
         vector.components);
-    writeString(channel, ">");
+    *to++ = '>';
+    written();
 }
 
 template <LineItem Item>
