@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(AnswerSets, CurrentFiles, testing::ValuesIn(answerSets(
 TEST(CurrentFiles, TheKeptTableHoldsEveryAnswerSet)
 {
     const std::vector<AnswerSet> sets = answerSets();
-    ASSERT_EQ(sets.size(), 32u);
+    ASSERT_EQ(sets.size(), 34u);
     std::vector<std::string> names;
     for (const AnswerSet& set : sets) {
         EXPECT_FALSE(set.answers.empty()) << set.name;
@@ -122,7 +122,7 @@ TEST(CurrentFiles, TheKeptTableHoldsEveryAnswerSet)
         EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end())
             << entry.path();
     }
-    EXPECT_EQ(directories, 30);  // the two overflow sets write no file
+    EXPECT_EQ(directories, 32);  // the two overflow sets write no file
 }
 
 }  // namespace
