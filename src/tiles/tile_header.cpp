@@ -5,12 +5,7 @@
 
 namespace vexil {
 
-namespace {
-
-// The Z size is the tile's thickness, twice the edge radius.
-float thickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
-
-}  // namespace
+float tileThickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
 
 void openTileFiles(ChannelTable& channels, const OutputFileSet& files)
 {
@@ -23,7 +18,7 @@ void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
 {
     openTileFiles(channels, files);
     OutputChannel& inc = channel(channels, 1);
-    const ComputedNumber z{thickness, settings.edgeRadius};
+    const ComputedNumber z{tileThickness, settings.edgeRadius};
 
     writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");
     writeLine(inc, "          ", settings.countAcross, "Tiles across ", settings.countDown, "Tiles down");

@@ -8,6 +8,9 @@
 
 namespace vexil {
 
+// The Z size of the header, the tile's thickness: twice the edge radius.
+float tileThickness(float edgeRadius);
+
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file: both files exist before anything is written to either. The writers
 // of both languages open them here, so that a refusal reports the same

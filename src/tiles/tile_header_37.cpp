@@ -1,25 +1,17 @@
 #include "tiles/tile_header_37.h"
 
-#include "base/extended.h"
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "tiles/tile_header.h"
 
 namespace vexil {
 
-namespace {
-
-// The Z size is the tile's thickness, twice the edge radius.
-float thickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
-
-}  // namespace
-
 void writeTileHeader37(ChannelTable& channels, const SceneSettings& settings,
                        const LayoutDimensions& layout, const OutputFileSet& files)
 {
     openTileFiles(channels, files);
     OutputChannel& inc = channel(channels, 1);
-    const ComputedNumber z{thickness, settings.edgeRadius};
+    const ComputedNumber z{tileThickness, settings.edgeRadius};
 
     writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");
     writeLine(inc, "          ", settings.countAcross, "Tiles across ", settings.countDown, "Tiles down");
