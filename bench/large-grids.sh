@@ -11,18 +11,19 @@
 # bytes of the three files, the throughput, the peak resident memory, the time
 # of cat and Vexil's time as a multiple of it. A second table gives the time
 # and peak resident memory of the 3.7 language and its time as a multiple of
-# the default's (at most 1.5 is the aim). Then it compares the peak resident
-# memory of a 125,000-cell and a 1,000,000-cell box grid in either language:
-# the output streams, so nothing should grow with the grid. (The smaller grid
-# is already large enough to fill every buffer of the 3.7 stage's thread.)
-# Last come paired runs: Vexil and cat one after the other, PAIRS times, with
-# the median and the best of the pairs' ratios, which a busy machine disturbs
-# far less than the means; and the same for the 3.7 language against the
-# default, one run of each in turn.
+# the default's. Then it gives the peak resident memory of box grids of 10^3,
+# 10^5 and 10^6 cells in either language: the output streams, so nothing
+# should grow with the grid, and a 3.7 run should stay within 1 MiB of the
+# default's. Last come paired runs: Vexil and cat one after the other, PAIRS
+# times, with the median and the best of the pairs' ratios, which a busy
+# machine disturbs far less than the means; and the same for the 3.7 language
+# against the default, one run of each in turn, for the wall time and for the
+# processor time (user + system). The aims for 3.7: at most 1.15 times the
+# default's wall time and 1.25 times its processor time, as paired medians.
 #
 # Settings from the environment:
 #   RUNS       timed runs of each command (default 10)
-#   PAIRS      paired runs of each case (default 21)
+#   PAIRS      paired runs of each case (default 21; 11 at least for the figures)
 #   BENCH_DIR  a tmpfs directory to work in (default: a new one under /dev/shm)
 #
 # Needs hyperfine and GNU time (scripts/install-deps.sh test installs both).
@@ -145,10 +146,12 @@ paired_case() {
 }
 
 # Runs Vexil in the default language and in 3.7 alternately, `pairs` times,
-# and prints the median times and the median and best ratio of the pairs.
+# and prints the median wall times, the median and best ratio of the pairs'
+# wall times, and the median processor times (user + system) with the median
+# ratio of the pairs' processor times.
 paired_language_case() {
   local name=$1 pairs=$2
-  local TIMEFORMAT='%3R'
+  local TIMEFORMAT='%3R %3U %3S'
   : >"$name.language-pairs"
   for ((pair = 0; pair <= pairs; pair++)); do
     { time "$vexil" <"$name.answers" >/dev/null 2>&1; } 2>"$name.default-time"
@@ -162,23 +165,29 @@ paired_language_case() {
         for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) { t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t }
       return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
     }
-    { n++; standard[n] = $1; current[n] = $2; ratio[n] = $1 > 0 ? $2 / $1 : 0
+    # Columns: default real user sys, 3.7 real user sys.
+    { n++; standard[n] = $1; current[n] = $4; ratio[n] = $1 > 0 ? $4 / $1 : 0
+      standardCpu[n] = $2 + $3; currentCpu[n] = $5 + $6; cpuRatio[n] = standardCpu[n] > 0 ? currentCpu[n] / standardCpu[n] : 0
       if (n == 1 || ratio[n] < best) best = ratio[n] }
     END {
-      printf "%-22s %5d %11.1f %9.1f %7.2f %7.2f\n", name, n, median(standard, n) * 1000,
-        median(current, n) * 1000, median(ratio, n), best
+      printf "%-22s %5d %11.1f %9.1f %7.2f %7.2f %11.1f %9.1f %7.2f\n", name, n, median(standard, n) * 1000,
+        median(current, n) * 1000, median(ratio, n), best, median(standardCpu, n) * 1000,
+        median(currentCpu, n) * 1000, median(cpuRatio, n)
     }' "$name.language-pairs"
 }
 
 paired_language_runs() {
   local pairs=${PAIRS:-21}
   echo
-  echo "paired runs of the two languages: load average $(cut -d' ' -f1-3 /proc/loadavg) before; $pairs pairs each"
-  printf "%-22s %5s %11s %9s %7s %7s\n" case pairs "default ms" "3.7 ms" median best
+  echo "paired runs of the two languages: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before;" \
+    "$pairs pairs each"
+  printf "%-22s %5s %11s %9s %7s %7s %11s %9s %7s\n" case pairs "default ms" "3.7 ms" median best \
+    "default cpu" "3.7 cpu" median
   for name in boxes-100x100x100 textures-200x200x1 tiles-1000x1000; do
     paired_language_case "$name" "$pairs"
   done
-  echo "load average $(cut -d' ' -f1-3 /proc/loadavg) after; the ratios are 3.7 / default of each pair"
+  echo "load average $(cut -d' ' -f1-3 /proc/loadavg) after; the ratios are 3.7 / default of each pair;" \
+    "cpu is user + system, in ms (aims: wall at most 1.15, cpu at most 1.25)"
 }
 
 paired_runs() {
@@ -197,6 +206,7 @@ write_answers boxes-100x100x100   a r 2 2 2 .25 100 100 100 .5 n Box big
 write_answers textures-200x200x1  a r 2 2 2 .25 200 200 1 .5 y Box tex
 #               mode  w  h  radius across down  gap  name file
 write_answers tiles-1000x1000     b 2 1 .1 1000 1000 .05 "" floor
+write_answers boxes-10x10x10      a r 2 2 2 .25 10 10 10 .5 n Box tiny
 write_answers boxes-50x50x50      a r 2 2 2 .25 50 50 50 .5 n Box small
 
 echo "vexil: $vexil"
@@ -214,13 +224,18 @@ printf "%-22s %17s %12s %10s\n" case "time ms" "peak RSS MiB" ratio
 cat language.table
 
 echo
-for language in 1.0 3.7; do
-  small=$(peak_rss_kib boxes-50x50x50 --language=$language)
-  large=$(peak_rss_kib boxes-100x100x100 --language=$language)
-  awk -v language="$language" -v small="$small" -v large="$large" 'BEGIN {
-    difference = (large - small) / 1024
-    printf "peak RSS, language %s: 125,000-cell box grid %.2f MiB, 1,000,000-cell %.2f MiB, difference %.2f MiB (%s)\n",
-      language, small / 1024, large / 1024, difference,
+echo "peak RSS in MiB of box grids, the median of 5 runs each"
+printf "%-22s %9s %9s %11s\n" case default 3.7 difference
+median_rss_kib() {
+  local name=$1; shift
+  for _ in 1 2 3 4 5; do peak_rss_kib "$name" "$@"; done | sort -n | sed -n 3p
+}
+for name in boxes-10x10x10 boxes-50x50x50 boxes-100x100x100; do
+  standard=$(median_rss_kib "$name")
+  current=$(median_rss_kib "$name" --language=3.7)
+  awk -v name="$name" -v standard="$standard" -v current="$current" 'BEGIN {
+    difference = (current - standard) / 1024
+    printf "%-22s %9.2f %9.2f %11.2f (%s)\n", name, standard / 1024, current / 1024, difference,
       (difference <= 1 && difference >= -1) ? "within 1 MiB" : "NOT within 1 MiB"
   }'
 done

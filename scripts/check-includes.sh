@@ -8,23 +8,19 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root/src"
 
-# The driver headers that the generators share: the records a run fills once
-# and hands on, and what the tile and box writers have in common (the grid
-# arithmetic, the fixed textures). The generators include no other driver header.
-records="driver/scene_settings.h driver/output_file_set.h driver/layout.h"
-shared="$records driver/grid_steps.h driver/fixed_texture.h"
-
-# The folders each folder may include, besides itself.
+# The folders each folder may include, besides itself; and the generators'
+# 3.7 writers, language/ (below).
 declare -A allowed=(
   [base]=""
   [output]="base"
   [random]="base"
   [console]="base output"
+  [scene]="base output"
   [language]="base output"
-  [tiles]="base output shared"
-  [boxes]="base output shared"
-  [textures]="base output random shared"
-  [driver]="base output random console tiles boxes textures language"
+  [tiles]="base output scene"
+  [boxes]="base output scene"
+  [textures]="base output random scene"
+  [driver]="base output random console scene tiles boxes textures language"
   [main.cpp]="driver"
 )
 generators="tiles boxes textures"
@@ -35,14 +31,11 @@ broken() {
   failures=$((failures + 1))
 }
 
-is_shared() { [[ " $shared " == *" $1 "* ]]; }
-
 may_include() {  # folder of the including file, the included header
   local from=$1 header=$2 to=${2%%/*} folder
   [ "$to" = "$from" ] && return 0
   for folder in ${allowed[$from]}; do
     [ "$folder" = "$to" ] && return 0
-    [ "$folder" = shared ] && is_shared "$header" && return 0
   done
   return 1
 }
@@ -56,10 +49,6 @@ while IFS= read -r -d '' file; do
   fi
   generator=false
   [[ " $generators " == *" $folder "* ]] && generator=true
-  # The shared headers are included by the generators, so they may include
-  # only what a generator may.
-  shared_header=false
-  is_shared "$file" && shared_header=true
 
   line_number=0
   while IFS= read -r line; do
@@ -77,8 +66,11 @@ while IFS= read -r -d '' file; do
     fi
     if [[ $header != */* ]]; then
       broken "$where" "includes \"$header\" without its folder"
-    elif $shared_header && ! is_shared "$header" && [[ $header != base/* && $header != output/* ]]; then
-      broken "$where" "includes \"$header\"; a header the generators share includes only base/, output/ and the other shared headers"
+    elif [[ $header == language/* ]] && $generator; then
+      # A generator's 3.7 writers share the 3.7 shapes; its version-1 writers
+      # know nothing of another language.
+      [[ $file == *_37.h || $file == *_37.cpp ]] ||
+        broken "$where" "includes \"$header\"; in a generator only the 3.7 writers (*_37.cpp, *_37.h) include language/"
     elif ! may_include "$folder" "$header"; then
       broken "$where" "$folder/ includes \"$header\""
     fi

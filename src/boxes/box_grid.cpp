@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boxes/box_kind.h"
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
@@ -84,6 +84,8 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
 
 }  // namespace
 
+void closeBoxInclude(ChannelTable& channels) { closeChannel(channels, 1); }
+
 void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
 {
@@ -110,7 +112,7 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     writeLine(out, "translate <", shiftX, shiftY, shiftZ, ">");
     writeLine(out, "}");
 
-    closeChannel(channels, 1);
+    closeBoxInclude(channels);
 }
 
 }  // namespace vexil

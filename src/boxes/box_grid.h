@@ -5,11 +5,14 @@
 // translation that centres the array on the origin.
 
 #include "output/progress.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {
+
+// Closes channel 1, for the writers of both languages; channel 2 stays open.
+void closeBoxInclude(ChannelTable& channels);
 
 // Appends the grid to channel 1 and closes channel 1; channel 2 stays open
 // for the random textures. With random textures the k-th box written (layer

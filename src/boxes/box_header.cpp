@@ -4,13 +4,18 @@
 
 namespace vexil {
 
-void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files)
+void openBoxFiles(ChannelTable& channels, const OutputFileSet& files)
 {
     // Both files are open before anything is written, so a name clash between
     // them ("File already open") leaves no partial file behind.
     openChannel(channels, 1, files.includeFileName);
     openChannel(channels, 2, files.declarationFileName);
+}
+
+void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
+                    const LayoutDimensions& layout, const OutputFileSet& files)
+{
+    openBoxFiles(channels, files);
     OutputChannel& out = channel(channels, 1);
     const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
 

@@ -1,11 +1,16 @@
 #pragma once
 // The start of a box array: both files opened and the include file's comment.
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {
+
+// Opens channel 1 on the include file, then channel 2 on the declarations
+// file. The writers of both languages open them here, so that a refusal
+// reports the same address in either.
+void openBoxFiles(ChannelTable& channels, const OutputFileSet& files);
 
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1: the counts and the

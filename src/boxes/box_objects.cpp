@@ -1,6 +1,6 @@
 #include "boxes/box_objects.h"
 
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 
 namespace vexil {

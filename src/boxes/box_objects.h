@@ -4,8 +4,8 @@
 // there are no random textures.
 
 #include "boxes/box_kind.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

@@ -2,7 +2,7 @@
 // The questions of the run and their answers.
 
 #include "console/console.h"
-#include "driver/scene_settings.h"
+#include "scene/scene_settings.h"
 
 namespace vexil {
 

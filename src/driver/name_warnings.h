@@ -24,8 +24,8 @@
 #include <optional>
 #include <string>
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "language/scene_language.h"
 
 namespace vexil {

@@ -8,18 +8,15 @@
 #include <unistd.h>
 
 #include "base/ending_signals.h"
-#include "boxes/box_array.h"
 #include "console/fatal_report.h"
 #include "output/progress.h"
 #include "driver/dialogue.h"
-#include "driver/layout.h"
 #include "driver/name_warnings.h"
-#include "driver/output_file_set.h"
-#include "driver/scene_file.h"
-#include "language/language_stage.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+#include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "textures/random_textures.h"
-#include "tiles/tile_set.h"
 
 namespace vexil {
 
@@ -31,29 +28,26 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
     refuseFileNameClashes(channels, files);
     LayoutDimensions layout = computeLayout(settings);
 
-    // The generators write version 1; in 3.7 every file's text passes through
-    // the stage that writes the current language, told the grid's counts.
+    // Every file is written by the writer of the run's language.
+    const SceneWriters& writers = sceneWriters(language);
     const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
-    if (language == SceneLanguage::version37) {
-        const GridOutline outline{tilesChosen(settings), across, down, deep};
-        channels.stageFor = [outline](int number) { return currentLanguageStage(number, outline); };
-    }
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
     OutputChannel* screen = channelDrawsOnTerminal(console) ? &console.channel : nullptr;
     if (tilesChosen(settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
-        writeTileSet(channels, settings, layout, files, progress);
+        writeTileSet(channels, writers.tiles, settings, layout, files, progress);
     } else if (boxArraysChosen(settings)) {
         ProgressLine progress(screen, "Boxes written", across * down * deep);
-        writeBoxArray(channels, settings, layout, files, progress);
+        writeBoxArray(channels, writers.boxes, settings, layout, files, progress);
     }
     if (randomTexturesOn(settings)) {
         ProgressLine progress(screen, "Textures written", textureCount(settings));
-        writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress);
+        writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress,
+                            writers.textureBlock);
     }
-    writeSceneFile(channels, settings, layout, files);
+    writers.sceneFile(channels, settings, layout, files);
 
     // Channel 2 of a box array is still open. It is written out before the
     // banner, so that a failure to write it is reported in place of the banner

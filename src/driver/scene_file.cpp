@@ -20,6 +20,14 @@ float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
     return extent;
 }
 
+OutputChannel& openSceneFile(ChannelTable& channels, const OutputFileSet& files)
+{
+    openChannel(channels, 3, files.sceneFileName);
+    return channel(channels, 3);
+}
+
+void closeSceneFile(ChannelTable& channels) { closeChannel(channels, 3); }
+
 void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
                     const LayoutDimensions& layout, const OutputFileSet& files)
 {
@@ -28,8 +36,7 @@ void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
     float cameraDistance = toSingle(Extended(sceneExtent(settings, layout)) * -3);
     const std::string quote = charFromCode(34);
 
-    openChannel(channels, 3, files.sceneFileName);
-    OutputChannel& scene = channel(channels, 3);
+    OutputChannel& scene = openSceneFile(channels, files);
     writeLine(scene, "#include ", quote, "shapes.inc", quote);
     writeLine(scene, "#include ", quote, files.declarationFileName, quote);
     writeLine(scene, "");
@@ -49,7 +56,7 @@ void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
     writeLine(scene, "   rotate <0 30 0>");
     writeLine(scene, "   rotate <30 0 0>");
     writeLine(scene, "}");
-    closeChannel(channels, 3);
+    closeSceneFile(channels);
 }
 
 }  // namespace vexil

@@ -44,7 +44,6 @@ void openMemoryChannel(ChannelTable& table, int number, const std::string& fileN
     if (table.memoryFiles.contains(fileName)) raiseFileFatal("File already open", fileName, where);
     OutputChannel opened = memoryChannel(number);
     opened.name = fileName;
-    if (table.stageFor) opened.stage = table.stageFor(number);
     table.memoryFiles[fileName].clear();
     table.openChannels[number] = std::move(opened);
 }
@@ -97,16 +96,10 @@ void writeOutOnSwitch(ChannelTable& table, int number)
 // Opening a file empties it, so the bytes still buffered for the files open
 // already go out first: when the disk is full, the run stops while the file
 // about to be opened (an old scene file of the user's) is still as it was.
-// A stage holds its last lines back until it is finished; a file still open
-// when another is opened has had all its lines by then (a box array's
-// declarations, when the scene file is opened), so its stage is finished too.
 void writeOutBeforeOpening(ChannelTable& table)
 {
-    for (auto& open : table.openChannels) {
-        if (!open) continue;
-        flushChannel(*open);
-        finishStage(*open);
-    }
+    for (auto& open : table.openChannels)
+        if (open) flushChannel(*open);
 }
 
 [[noreturn]] void abandonOpening(int descriptor, std::string_view message, const std::string& fileName,
@@ -149,7 +142,6 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName, s
     }
 
     table.openChannels[number] = fileChannel(number, descriptor, fileName);
-    if (table.stageFor) table.openChannels[number]->stage = table.stageFor(number);
     table.filesOfRun.push_back(file);
 }
 
@@ -164,11 +156,6 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
 {
     OutputChannel& closing = openChannelNumbered(table, number, where);
     if (table.inMemory) {
-        if (closing.stage.pass) {
-            closing.stage.pass(closing.bytes, closing.staged);
-            closing.bytes = std::move(closing.staged);
-        }
-        finishStage(closing);
         table.memoryFiles[closing.name] = std::move(closing.bytes);
         table.openChannels[number].reset();
         return;
@@ -177,7 +164,6 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     std::optional<FatalError> failure;
     try {
         flushChannel(closing);
-        finishStage(closing);
     } catch (FatalError& refused) {
         failure = std::move(refused);
     }

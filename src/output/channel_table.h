@@ -14,7 +14,6 @@
 // opens, reaches or closes a channel reports an address of its own.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <source_location>
@@ -41,9 +40,6 @@ struct ChannelTable {
     std::vector<FileIdentity> filesOfRun;  // every file a channel opened, closed ones too
     std::vector<int> lockHolders;          // descriptors keeping the locks of closed files
     int lastReached = 0;                   // the channel written last, 0 before any
-    // The stage that the bytes of channel `number` pass through on their way
-    // to its file, given to each channel as it is opened; unset, none.
-    std::function<ChannelStage(int number)> stageFor;
 };
 
 ChannelTable memoryChannelTable();

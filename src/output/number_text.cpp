@@ -230,6 +230,17 @@ char* formatIntegerText(char* out, std::int64_t value)
     return std::to_chars(out, out + maxIntegerTextLength - 1, magnitude).ptr;
 }
 
+Extended shownValue(float value)
+{
+    if (value == 0.0f || !std::isfinite(value)) return Extended(value);
+    const ShownDigits shown = shortenedDigits(std::fabs(value));
+    const int exponent = shown.pointPosition - shown.count;  // the shown value is digits x 10^exponent
+    Extended scale = 1;
+    for (int i = 0; i < std::abs(exponent); ++i) scale = scale * 10;
+    const Extended magnitude = exponent < 0 ? Extended(shown.digits) / scale : Extended(shown.digits) * scale;
+    return std::signbit(value) ? -magnitude : magnitude;
+}
+
 std::string numberText(float value)
 {
     char text[maxNumberTextLength];

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/extended.h"
+
 namespace vexil {
 
 // Longest number text: sign, seven digits, point, "E+38".
@@ -26,6 +28,12 @@ char* formatNumberText(char* out, float value);
 char* formatIntegerText(char* out, std::int64_t value);
 
 std::string numberText(float value);
+
+// The value that the number text of `value` shows, in the working precision:
+// its digits times its power of ten, rounded once (powers up to 10^27 are
+// exact). What a file says is that decimal, not the single behind it, so a
+// value computed from what a file says starts here.
+Extended shownValue(float value);
 std::string integerText(std::int64_t value);
 
 }  // namespace vexil

@@ -75,8 +75,8 @@ int writeOut(OutputChannel& channel, const char* data, std::size_t size)
 }
 
 // Every byte of a file goes out here, so that a refused write is reported
-// from one place whatever stage the bytes came through.
-void writeStaged(OutputChannel& channel, std::string_view bytes)
+// from one place, whichever item or flush sent the bytes.
+void writeToFile(OutputChannel& channel, std::string_view bytes)
 {
     if (int error = writeOut(channel, bytes.data(), bytes.size()); error != 0)
         raiseWriteFailure(channel, error);
@@ -117,7 +117,7 @@ NumberItemText numberItemText(float value)
     return item;
 }
 
-void writeNumber(OutputChannel& channel, float value)
+const NumberItemText& recentNumberItem(OutputChannel& channel, float value)
 {
     // Files write the same numbers again and again: each row's bounding box
     // repeats the grid's sizes, each texture the box's scale. So a channel keeps
@@ -129,8 +129,10 @@ void writeNumber(OutputChannel& channel, float value)
         recent.item = numberItemText(value);
         recent.bits = bits;
     }
-    writeNumberItem(channel, recent.item);
+    return recent.item;
 }
+
+void writeNumber(OutputChannel& channel, float value) { writeNumberItem(channel, recentNumberItem(channel, value)); }
 
 void writeInteger(OutputChannel& channel, std::int64_t value)
 {
@@ -165,27 +167,8 @@ void flushChannel(OutputChannel& channel)
         const std::size_t count = channel.buffered;
         channel.buffered = 0;  // written, or dropped with a refused write that ends the run
         if (channel.descriptor < 0) return;
-        std::string_view out(channel.buffer.data(), count);
-        if (channel.stage.pass) {
-            channel.staged.clear();
-            channel.stage.pass(out, channel.staged);
-            out = channel.staged;
-        }
-        writeStaged(channel, out);
+        writeToFile(channel, std::string_view(channel.buffer.data(), count));
     }
-}
-
-void finishStage(OutputChannel& channel)
-{
-    if (!channel.stage.finish) return;
-    if (channel.target == ChannelTarget::memory) {
-        channel.stage.finish(channel.bytes);
-        return;
-    }
-    if (channel.target != ChannelTarget::file || channel.descriptor < 0) return;
-    channel.staged.clear();
-    channel.stage.finish(channel.staged);
-    writeStaged(channel, channel.staged);
 }
 
 }  // namespace vexil

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,16 +42,6 @@ struct RecentNumber {
     std::uint32_t bits = 0;
     NumberItemText item;  // length 0: nothing kept here yet
 };
-// A stage that a file channel's bytes pass through on their way to the file:
-// `pass` is handed the bytes of each buffer as it is written out and appends
-// what goes to the file now in their place (what it made of them, or of
-// earlier buffers: the stage may lag); `finish`, at the close, appends what
-// the stage still holds. Unset, the bytes go to the file as written.
-struct ChannelStage {
-    std::function<void(std::string_view bytes, std::string& out)> pass;
-    std::function<void(std::string& out)> finish;
-};
-
 // 4096 slots: the two thousand positions of a 1000 by 1000 tile grid mostly
 // find a slot of their own.
 inline constexpr int recentNumberSlotBits = 12;
@@ -70,8 +59,6 @@ struct OutputChannel {
     int width = 80;                 // console: the screen's columns
     std::string_view lineEnd = "\r\n";
     std::vector<RecentNumber> recentNumbers;  // made with the first number item
-    ChannelStage stage;             // file and memory channels
-    std::string staged;             // what the stage made of the last buffer
 };
 
 // Large enough that writing out costs little beside the copying, small enough
@@ -114,6 +101,10 @@ inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
 }
 
 void writeNumber(OutputChannel& channel, float value);
+
+// The item text of `value` that writeNumber writes, from the texts that the
+// channel keeps of the numbers it wrote lately (made and kept there if new).
+const NumberItemText& recentNumberItem(OutputChannel& channel, float value);
 void writeInteger(OutputChannel& channel, std::int64_t value);
 
 // Ends the line on any channel; on a file channel an ending signal noted
@@ -138,9 +129,5 @@ inline void endLine(OutputChannel& channel)
 // console write errors are ignored, so a vanished screen never stops the files.
 // A file channel whose file is gone (after a refused write) drops its bytes.
 void flushChannel(OutputChannel& channel);
-
-// At the close of a file or memory channel: hands what its stage still holds
-// to the file (a memory channel keeps it in `bytes`). Nothing without a stage.
-void finishStage(OutputChannel& channel);
 
 }  // namespace vexil

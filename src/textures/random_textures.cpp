@@ -10,7 +10,7 @@ namespace vexil {
 
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
                          const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
-                         ProgressLine& progress)
+                         ProgressLine& progress, TextureBlockWriter writeBlock)
 {
     if (!randomTexturesOn(settings)) return;
 
@@ -25,7 +25,7 @@ void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const S
     TextureStep step;
     for (std::int64_t texturesDone = 0; texturesDone < count; ++texturesDone) {
         TextureDraw draw = drawTexture(step, declarations, clock);
-        writeTextureBlock(declarations, draw, step, files.texturePrefix, layout);
+        writeBlock(declarations, draw, step, files.texturePrefix, layout);
         reportProgress(progress, texturesDone + 1);
     }
 }

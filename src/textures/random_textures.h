@@ -2,10 +2,11 @@
 // One randomly drawn texture per box, appended to the declarations file.
 
 #include "output/progress.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
+#include "textures/texture_block.h"
 
 namespace vexil {
 
@@ -13,9 +14,10 @@ namespace vexil {
 // product of the three counts on `console` and appends that many textures,
 // numbered 1, 2, ..., to channel 2 (open, and left open), reseeding from
 // `clock` six times per texture. A zero or negative product writes none.
-// Reports the textures written to `progress` after each one.
+// Reports the textures written to `progress` after each one. Each texture
+// is drawn here and declared by `writeBlock`, in the run's language.
 void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
                          const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
-                         ProgressLine& progress = silentProgress());
+                         ProgressLine& progress = silentProgress(), TextureBlockWriter writeBlock = writeTextureBlock);
 
 }  // namespace vexil

@@ -22,14 +22,16 @@ void reseedFromClock(TextureStep& step, const Clock& clock)
 
 // A pick of 1 to 8 gives the fixed text, 9 to 11 the drawn amount; a pick
 // between 8 and 9 or above 11 changes nothing and leaves an empty line.
-void chooseText(std::string& text, float pick, float amount, std::string_view fixedText,
+void chooseText(std::string& text, float& amountOfText, float pick, float amount, std::string_view fixedText,
                 std::string_view amountWord, OutputChannel& declarations)
 {
     if (pick >= 1 && pick <= 8) {
         text = fixedText;
+        amountOfText = 0;
     } else if (pick >= 9 && pick <= 11) {
         // The number keeps its sign position: two blanks before the digits.
         text = joinText(amountWord, numberText(amount));
+        amountOfText = amount;
     } else {
         writeLine(declarations, "");
     }
@@ -42,25 +44,38 @@ void appendWord(ColorText& text, std::string_view word)
 }
 
 // The number's text without the blank of its sign position.
-void appendNumber(ColorText& text, float value)
+struct PlainText {
+    char bytes[maxNumberTextLength];
+    const char* start = bytes;
+    const char* end = bytes;
+    operator std::string_view() const { return {start, static_cast<std::size_t>(end - start)}; }
+};
+
+PlainText plainText(float value)
 {
-    char number[maxNumberTextLength];
-    const char* const end = formatNumberText(number, value);
-    const char* start = number;
-    while (start != end && *start == ' ') ++start;
-    appendWord(text, std::string_view(start, static_cast<std::size_t>(end - start)));
+    PlainText text;
+    text.end = formatNumberText(text.bytes, value);
+    while (text.start != text.end && *text.start == ' ') ++text.start;
+    return text;
 }
 
-ColorText colorText(float red, float green, float blue)
+// The colour's two texts, each number's text made once for both.
+void makeColorTexts(ColorText& words, ColorText& rgb, float red, float green, float blue)
 {
-    ColorText text;
-    appendWord(text, "color red ");
-    appendNumber(text, red);
-    appendWord(text, " green ");
-    appendNumber(text, green);
-    appendWord(text, " blue ");
-    appendNumber(text, blue);
-    return text;
+    const PlainText r = plainText(red), g = plainText(green), b = plainText(blue);
+    appendWord(words, "color red ");
+    appendWord(words, r);
+    appendWord(words, " green ");
+    appendWord(words, g);
+    appendWord(words, " blue ");
+    appendWord(words, b);
+    appendWord(rgb, "color rgb <");
+    appendWord(rgb, r);
+    appendWord(rgb, ", ");
+    appendWord(rgb, g);
+    appendWord(rgb, ", ");
+    appendWord(rgb, b);
+    appendWord(rgb, ">");
 }
 
 }  // namespace
@@ -73,11 +88,12 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     reseedFromClock(step, clock);
     draw.reflectionPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
     draw.reflectionAmount = nextRandom(random);
-    chooseText(step.reflectionText, draw.reflectionPick, draw.reflectionAmount, "reflection 0.0",
-               "reflection ", declarations);
+    chooseText(step.reflectionText, step.reflectionOfText, draw.reflectionPick, draw.reflectionAmount,
+               fixedReflectionText, "reflection ", declarations);
     draw.alphaPick = toSingle(Extended(nextRandom(random)) * 11 + 1);
     draw.alphaAmount = nextRandom(random);
-    chooseText(step.alphaText, draw.alphaPick, draw.alphaAmount, "alpha 0.0", "alpha ", declarations);
+    chooseText(step.alphaText, step.alphaOfText, draw.alphaPick, draw.alphaAmount, fixedAlphaText, "alpha ",
+               declarations);
     ++step.textureNumber;
 
     reseedFromClock(step, clock);
@@ -106,8 +122,8 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     draw.firstBlue = nextRandom(random);
     draw.secondBlue = nextRandom(random);
 
-    draw.firstColorText = colorText(draw.firstRed, draw.firstGreen, draw.firstBlue);
-    draw.secondColorText = colorText(draw.secondRed, draw.secondGreen, draw.secondBlue);
+    makeColorTexts(draw.firstColorText, draw.firstRgbText, draw.firstRed, draw.firstGreen, draw.firstBlue);
+    makeColorTexts(draw.secondColorText, draw.secondRgbText, draw.secondRed, draw.secondGreen, draw.secondBlue);
     return draw;
 }
 

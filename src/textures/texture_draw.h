@@ -14,7 +14,8 @@
 namespace vexil {
 
 // "color red R green G blue B", each number without its sign position's
-// blank; kept in place, since two are made for every texture drawn.
+// blank, or its 3.7 form "color rgb <R, G, B>"; kept in place, since two are
+// made for every texture drawn.
 struct ColorText {
     char bytes[72];  // the words and three number texts need at most 65
     std::uint8_t length = 0;
@@ -35,6 +36,8 @@ struct TextureDraw {
     float firstBlue = 0, secondBlue = 0;
     ColorText firstColorText;   // the two colours of the colour map
     ColorText secondColorText;
+    ColorText firstRgbText;     // the same in 3.7's form, from the same number texts
+    ColorText secondRgbText;
 };
 
 // What runs on from one texture to the next for the whole step.
@@ -43,11 +46,18 @@ struct TextureStep {
     std::int64_t textureNumber = 0;  // the number of the texture last drawn
     std::string reflectionText;      // kept from the texture before when a pick falls in a gap
     std::string alphaText;
+    // The amounts those texts show: 0 for the fixed texts and before any. The
+    // 3.7 writer writes them in a form of its own.
+    float reflectionOfText = 0, alphaOfText = 0;
     // The clock's last reading and its seconds: one reading holds for a tick
     // of the clock, many reseeds, and its seconds cost a division.
     TimeOfDay lastReading{-1, 0, 0, 0};
     float lastReadingSeconds = 0;
 };
+
+// The texts of a pick of 1 to 8.
+inline constexpr std::string_view fixedReflectionText = "reflection 0.0";
+inline constexpr std::string_view fixedAlphaText = "alpha 0.0";
 
 // Added to 1 - ambient to give the diffuse value.
 inline constexpr float diffuseOffset = -0.1f;

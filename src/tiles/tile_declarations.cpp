@@ -1,6 +1,6 @@
 #include "tiles/tile_declarations.h"
 
-#include "driver/fixed_texture.h"
+#include "scene/fixed_texture.h"
 #include "output/line_writer.h"
 
 namespace vexil {

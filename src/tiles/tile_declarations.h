@@ -3,8 +3,8 @@
 // include file, the edge shapes S1, R1 and U1 from which a rounded tile is
 // built, and the fixed textures of the two tile variants and the grout.
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

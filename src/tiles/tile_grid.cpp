@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 
 namespace vexil {
+
+void closeTileFiles(ChannelTable& channels)
+{
+    closeChannel(channels, 1);
+    closeChannel(channels, 2);
+}
 
 void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
@@ -74,8 +80,7 @@ void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
     writeLine(inc, "translate <", shiftX, shiftY, "0>");
     writeLine(inc, "}");
 
-    closeChannel(channels, 1);
-    closeChannel(channels, 2);
+    closeTileFiles(channels);
 }
 
 }  // namespace vexil

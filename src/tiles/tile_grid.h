@@ -4,11 +4,14 @@
 // behind them, bounding boxes and the translation that centres the grid.
 
 #include "output/progress.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {
+
+// Closes channel 1 and then channel 2, for the writers of both languages.
+void closeTileFiles(ChannelTable& channels);
 
 // Appends the grid to channel 1, then closes channel 1 and channel 2.
 // Reports the tiles written to `progress` after each row.

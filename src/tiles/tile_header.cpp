@@ -5,21 +5,20 @@
 
 namespace vexil {
 
-namespace {
+float tileThickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
 
-// The Z size is the tile's thickness, twice the edge radius.
-float thickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
-
-}  // namespace
+void openTileFiles(ChannelTable& channels, const OutputFileSet& files)
+{
+    openChannel(channels, 1, files.includeFileName);
+    openChannel(channels, 2, files.declarationFileName);
+}
 
 void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
                      const LayoutDimensions& layout, const OutputFileSet& files)
 {
-    // Both files exist before anything is written to either.
-    openChannel(channels, 1, files.includeFileName);
-    openChannel(channels, 2, files.declarationFileName);
+    openTileFiles(channels, files);
     OutputChannel& inc = channel(channels, 1);
-    const ComputedNumber z{thickness, settings.edgeRadius};
+    const ComputedNumber z{tileThickness, settings.edgeRadius};
 
     writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");
     writeLine(inc, "          ", settings.countAcross, "Tiles across ", settings.countDown, "Tiles down");

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "driver/grid_steps.h"
+#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 
 namespace vexil {

@@ -3,8 +3,8 @@
 // Each is a rounded-edge tile around the origin (core box, four corner
 // spheres, four edge cylinders) in its own texture, with a bounding box.
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
 namespace vexil {

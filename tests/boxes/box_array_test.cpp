@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "boxes/box_array.h"
+#include "driver/scene_writers.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/expect_fatal.h"
 
@@ -34,7 +34,7 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    EXPECT_FATAL(writeBoxArray(table, settings, layout, files), "File already open");
+    EXPECT_FATAL(writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, settings, layout, files), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->bytes, "");
     EXPECT_FALSE(table.openChannels[2].has_value());

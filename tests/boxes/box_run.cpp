@@ -1,8 +1,8 @@
 #include "boxes/box_run.h"
 
-#include "boxes/box_array.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "driver/scene_writers.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/test_files.h"
 
@@ -26,12 +26,12 @@ SceneSettings cubeSettings()
     return s;
 }
 
-BoxRun runBoxArray(SceneSettings settings)
+BoxRun runBoxArray(SceneSettings settings, SceneLanguage language)
 {
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, settings, layout, files);
+    writeBoxArray(table, sceneWriters(language).boxes, settings, layout, files);
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;

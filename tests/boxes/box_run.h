@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/scene_settings.h"
+#include "language/scene_language.h"
+#include "scene/scene_settings.h"
 #include "support/test_files.h"  // crLfText, for the expected lines of the tests
 
 namespace vexil {
@@ -22,7 +23,7 @@ struct BoxRun {
 // rounded boxes with the fixed textures, written under the name "cube".
 SceneSettings cubeSettings();
 
-BoxRun runBoxArray(SceneSettings settings);
+BoxRun runBoxArray(SceneSettings settings, SceneLanguage language = SceneLanguage::version1);
 
 // The lines of CR LF bytes, without their line ends.
 std::vector<std::string> linesOf(const std::string& bytes);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "language/stage_support.h"
+#include "language/stopped_clock_runs.h"
 #include "output/output_channel.h"
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"

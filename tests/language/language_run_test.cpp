@@ -1,6 +1,7 @@
 // The built program with --language: 1.0 writes the default files byte for
-// byte; 3.7 shows the same dialogue and reports, and writes each file as the
-// stage makes it of the default text, through buffers of the real files.
+// byte; 3.7 shows the same dialogue and reports, and writes through the
+// buffers of real files the bytes its writers write into memory. Every run
+// stops the clock (libfaketime), so that both runs draw the same textures.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "language/language_stage.h"
-#include "language/stage_support.h"
+#include "console/console.h"
+#include "driver/run_flow.h"
+#include "language/stopped_clock_runs.h"
+#include "support/required_tools.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -21,16 +24,15 @@ namespace fs = std::filesystem;
 struct LanguageCase {
     const char* what;
     std::vector<std::string> answers;
-    GridOutline outline;
     std::string fileName;  // the stem of the three files
 };
 
-// Tiles over many file buffers, more than the stage's thread holds at once;
-// boxes with random textures, the clock stopped so that both runs draw the
-// same; a refused answer on the way.
+// Tiles over many file buffers; boxes with random textures, the clock
+// stopped at 08:00:02.80 so that the runs draw the same; a refused answer on
+// the way.
 const LanguageCase cases[] = {
-    {"tiles", {"b", "2", "1", ".1", "200", "200", ".05", "Tile", "floor"}, {true, 200, 200, 0}, "floor"},
-    {"boxes", {"a", "r", "2", "2", "1", ".1", "x", "20", "20", "2", "1", "y", "Box", "wall"}, {false, 20, 20, 2}, "wall"},
+    {"tiles", {"b", "2", "1", ".1", "200", "200", ".05", "Tile", "floor"}, "floor"},
+    {"boxes", {"a", "r", "2", "2", "1", ".1", "x", "20", "20", "2", "1", "y", "Box", "wall"}, "wall"},
 };
 
 struct FileSet {
@@ -46,19 +48,20 @@ FileSet runIn(const LanguageCase& c, const std::vector<std::string>& arguments)
                    readFile(directory / (c.fileName + ".dec")), readFile(directory / (c.fileName + ".pov"))};
 }
 
-std::string throughStage(int channelNumber, const GridOutline& outline, const std::string& text)
+// The same run in memory, on a scripted console, in `language`.
+FileSet runInMemory(const LanguageCase& c, SceneLanguage language)
 {
-    LanguageStage stage;
-    stage.channelNumber = channelNumber;
-    stage.outline = outline;
-    std::string out;
-    passText(stage, text, out);
-    finishText(stage, out);
-    return out;
+    Console console = scriptedConsole({answerFile(c.answers)}, ConsoleMode::redirectedInput);
+    ChannelTable channels = memoryChannelTable();
+    runGenerator(console, channels, [] { return TimeOfDay{8, 0, 2, 80}; }, language);
+    closeAllChannels(channels);
+    return FileSet{console.channel.bytes, channels.memoryFiles[c.fileName + ".inc"],
+                   channels.memoryFiles[c.fileName + ".dec"], channels.memoryFiles[c.fileName + ".pov"]};
 }
 
 TEST(LanguageRun, VersionOneIsTheDefaultByteForByte)
 {
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const FileSet standard = runIn(c, {});
@@ -74,23 +77,22 @@ TEST(LanguageRun, VersionOneIsTheDefaultByteForByte)
     }
 }
 
-TEST(LanguageRun, CurrentLanguageFilesAreTheStageOfTheDefaultText)
+TEST(LanguageRun, CurrentLanguageFilesAreTheWritersBytesThroughRealFiles)
 {
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const FileSet standard = runIn(c, {});
         const FileSet current = runIn(c, {"--language=3.7"});
         EXPECT_EQ(current.console, standard.console);
         // More than one buffer of the channel.
-        ASSERT_GT(std::max(standard.include.size(), standard.declarations.size()), 300000u);
-        // The tile grid fills more buffers than the stage's thread holds.
-        if (c.outline.tiles) {
-            ASSERT_GT(standard.include.size(), 1500000u);
-        }
-        EXPECT_TRUE(current.include == throughStage(1, c.outline, standard.include));
-        EXPECT_TRUE(current.declarations == throughStage(2, c.outline, standard.declarations));
-        EXPECT_EQ(current.scene, throughStage(3, c.outline, standard.scene));
-        EXPECT_NE(current.scene, standard.scene);
+        ASSERT_GT(std::max(current.include.size(), current.declarations.size()), fileBufferSize);
+        const FileSet inMemory = runInMemory(c, SceneLanguage::version37);
+        EXPECT_TRUE(current.include == inMemory.include);
+        EXPECT_TRUE(current.declarations == inMemory.declarations);
+        EXPECT_EQ(current.scene, inMemory.scene);
+        EXPECT_TRUE(current.scene.starts_with("#version 3.7;\r\n"));
+        EXPECT_NE(current.include, standard.include);
     }
 }
 
@@ -113,7 +115,10 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
          "Disk full"},
         {"include file on a full disk", {"b", "2", "1", ".1", "3", "2", ".05", "", "x"}, "x.inc", "Disk full"},
         {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow"},
+        // In a bounding box of the tile objects, which 3.7 does not write but computes.
+        {"bounding box too large", {"b", "3.4028234E38", "1E38", "0", "1", "1", "0", "", "x"}, nullptr, "Overflow"},
     };
+    REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.what);
         std::string outputs[2];

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "language/stage_support.h"
+#include "language/stopped_clock_runs.h"
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
 #include "support/test_files.h"

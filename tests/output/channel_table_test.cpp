@@ -13,7 +13,7 @@
 #include <grp.h>
 #include <string>
 
-#include "driver/output_file_set.h"
+#include "scene/output_file_set.h"
 #include "support/channel_files.h"
 #include "support/test_files.h"
 

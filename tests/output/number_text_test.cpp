@@ -104,6 +104,21 @@ TEST(IntegerText, MatchesAnIndependentRenderingOverThe16BitRange)
     }
 }
 
+// The value a number text shows, not the single behind it: .1 is 1/10 in
+// the working precision, not the single nearest .1; seven digits at most.
+TEST(ShownValue, IsTheDecimalOfTheText)
+{
+    EXPECT_EQ(shownValue(0.1f), Extended(1) / 10);
+    EXPECT_NE(shownValue(0.1f), Extended(0.1f));
+    EXPECT_EQ(shownValue(-0.25f), Extended(-0.25f));
+    EXPECT_EQ(shownValue(0.1295588f), Extended(1295588) / 10000000);
+    EXPECT_EQ(shownValue(12345678.0f), Extended(12345680));        // "1.234568E+07"
+    EXPECT_EQ(shownValue(1e-8f), Extended(1) / 100000000);          // "1E-08"
+    EXPECT_EQ(shownValue(0.99999994f), Extended(9999999) / 10000000);  // ".9999999"
+    EXPECT_EQ(shownValue(0.0f), Extended(0));
+    EXPECT_EQ(shownValue(1000000.0f), Extended(1000000));
+}
+
 }  // namespace
 
 }  // namespace vexil

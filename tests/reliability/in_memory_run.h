@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/output_file_set.h"
+#include "scene/output_file_set.h"
 #include "random/clock.h"
 
 namespace vexil {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/fatal_error.h"
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "tiles/tile_run.h"
-#include "tiles/tile_set.h"
+#include "driver/scene_writers.h"
 
 namespace vexil {
 
@@ -38,7 +38,7 @@ TEST(TileOverflow, TheLineIsWrittenUpToTheItemThatOverflows)
         ChannelTable table = memoryChannelTable();
         std::string message;
         try {
-            writeTileSet(table, settings, layout, files);
+            writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files);
         } catch (const FatalError& failure) {
             message = failure.message;
         }

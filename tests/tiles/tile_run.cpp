@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/test_files.h"
-#include "tiles/tile_set.h"
+#include "driver/scene_writers.h"
 
 namespace vexil {
 
@@ -26,12 +26,12 @@ SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName)
     return settings;
 }
 
-TileFiles writeTilesInMemory(SceneSettings settings)
+TileFiles writeTilesInMemory(SceneSettings settings, SceneLanguage language)
 {
     OutputFileSet files = buildOutputFileSet(settings);
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
-    writeTileSet(table, settings, layout, files);
+    writeTileSet(table, sceneWriters(language).tiles, settings, layout, files);
 
     for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;

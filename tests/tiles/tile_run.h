@@ -6,7 +6,8 @@
 #include "support/test_files.h"
 #include <vector>
 
-#include "driver/scene_settings.h"
+#include "language/scene_language.h"
+#include "scene/scene_settings.h"
 
 namespace vexil {
 
@@ -24,9 +25,9 @@ struct TileFiles {
     std::vector<std::string> includeLines, declarationLines;
 };
 
-// Writes the tile set into a memory channel table; fails the calling test when
-// a channel is left open.
-TileFiles writeTilesInMemory(SceneSettings settings);
+// Writes the tile set in `language` into a memory channel table; fails the
+// calling test when a channel is left open.
+TileFiles writeTilesInMemory(SceneSettings settings, SceneLanguage language = SceneLanguage::version1);
 
 // The object lines of the grid, in the order written.
 std::vector<std::string> tileObjectLines(const std::vector<std::string>& includeLines);

@@ -1,11 +1,11 @@
-#include "tiles/tile_set.h"
+#include "driver/scene_writers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "driver/layout.h"
-#include "driver/output_file_set.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
 #include "support/expect_fatal.h"
 #include "support/test_files.h"
 #include "tiles/tile_run.h"
@@ -36,7 +36,7 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     LayoutDimensions layout = computeLayout(settings);
     ChannelTable table = memoryChannelTable();
 
-    EXPECT_FATAL(writeTileSet(table, settings, layout, files), "File already open");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
     EXPECT_EQ(table.openChannels[1]->bytes, "");
@@ -59,7 +59,7 @@ TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
     files.secondObjectName = "B2";
     ChannelTable table;
 
-    EXPECT_FATAL(writeTileSet(table, settings, layout, files), "Disk full");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files), "Disk full");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->descriptor, -1);
     ASSERT_TRUE(table.openChannels[2].has_value());

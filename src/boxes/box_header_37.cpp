@@ -1,0 +1,25 @@
+#include "boxes/box_header_37.h"
+
+#include "boxes/box_header.h"
+#include "language/shapes_37.h"
+#include "output/line_writer.h"
+
+namespace vexil {
+
+void writeBoxHeader37(ChannelTable& channels, const SceneSettings& settings,
+                      const LayoutDimensions& layout, const OutputFileSet& files)
+{
+    openBoxFiles(channels, files);
+    OutputChannel& out = channel(channels, 1);
+    const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
+
+    writeLine(out, "/*           - Boxes generated with Vexil 0.1 -");
+    writeLine(out, "          ", across, "Box(es) across ", down, "Box(es) down", deep, "Arrays deep");
+    writeLine(out, "           ", "Total Size: X=", layout.boxTotalX, "Y=", layout.boxTotalY, "Z=", layout.boxTotalZ);
+    writeLine(out, languageComment);
+    writeLine(out, "*/");
+    writeLine(out, "");
+    writeLine(out, "");
+}
+
+}  // namespace vexil

@@ -1,0 +1,21 @@
+#pragma once
+// The declarations of the two box variants in POV-Ray 3.7's language,
+// beside their version-1 twin (boxes/box_objects.h): a plain box by its
+// corners, a sphere as the sphere primitive, and a rounded box or a frame
+// as a union of the pieces that have a size, without a bounding box.
+
+#include "boxes/box_kind.h"
+#include "output/channel_table.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+
+namespace vexil {
+
+// Appends both declarations to channel 2, the first variant before the
+// second; the unrecognised kind declares nothing. A variant left without
+// any piece (a frame, or a sphere, with a size of 0) holds an object that
+// draws nothing.
+void writeBoxObjects37(ChannelTable& channels, const SceneSettings& settings,
+                       const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+
+}  // namespace vexil

@@ -1,0 +1,43 @@
+#include "driver/scene_file_37.h"
+
+#include "base/extended.h"
+#include "driver/scene_file.h"
+#include "output/line_writer.h"
+#include "output/text.h"
+
+namespace vexil {
+
+void writeSceneFile37(ChannelTable& channels, const SceneSettings& settings,
+                      const LayoutDimensions& layout, const OutputFileSet& files)
+{
+    // Computed before the file is opened: an extent too large to store ends
+    // the run with the scene file untouched.
+    float cameraDistance = toSingle(Extended(sceneExtent(settings, layout)) * -3);
+    const std::string quote = charFromCode(34);
+
+    OutputChannel& scene = openSceneFile(channels, files);
+    // First of all, or the ray tracer takes the file for an older language and warns.
+    writeLine(scene, "#version 3.7;");
+    writeLine(scene, "global_settings { assumed_gamma 2.2 }");
+    writeLine(scene, "#include ", quote, files.declarationFileName, quote);
+    writeLine(scene, "");
+    writeLine(scene, "camera {");
+    writeLine(scene, "  location ", vectorItem("0", "0", cameraDistance));
+    writeLine(scene, "  direction <0, 0, 2>");
+    writeLine(scene, "  up <0, 1, 0>");
+    writeLine(scene, "  right <1.333, 0, 0>");
+    writeLine(scene, "  look_at <0, 0, 0>");
+    writeLine(scene, "}");
+    writeLine(scene, "");
+    writeLine(scene, "light_source { <-100000, 100000, -100000> color rgb <1, 1, 1> }");
+    writeLine(scene, "light_source { <200000, 5000, -500000> color rgb <1, 1, 1> }");
+    writeLine(scene, "");
+    writeLine(scene, "object {");
+    writeLine(scene, "   #include ", quote, files.includeFileName, quote);
+    writeLine(scene, "   rotate <0, 30, 0>");
+    writeLine(scene, "   rotate <30, 0, 0>");
+    writeLine(scene, "}");
+    closeSceneFile(channels);
+}
+
+}  // namespace vexil

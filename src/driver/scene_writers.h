@@ -1,0 +1,59 @@
+#pragma once
+// The writers of each scene language, picked once for a run. Every file has
+// a writer in each language, beside each other in the generator's folder
+// (tile_objects.cpp and tile_objects_37.cpp); both work from the same
+// records and the same grid arithmetic, and open and close the files at the
+// same places. The run flow calls the writers of its set in the one order
+// of the run.
+
+#include "boxes/box_kind.h"
+#include "language/scene_language.h"
+#include "output/channel_table.h"
+#include "output/progress.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+#include "textures/texture_block.h"
+
+namespace vexil {
+
+using RecordWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
+                              const LayoutDimensions& layout, const OutputFileSet& files);
+using GridWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
+                            const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress);
+using BoxPartWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
+                               const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+
+struct TileSetWriters {
+    RecordWriter header, declarations, objects;
+    GridWriter grid;
+};
+
+struct BoxArrayWriters {
+    RecordWriter header;
+    BoxPartWriter declarations, objects;
+    GridWriter grid;
+};
+
+struct SceneWriters {
+    TileSetWriters tiles;
+    BoxArrayWriters boxes;
+    TextureBlockWriter textureBlock;
+    RecordWriter sceneFile;
+};
+
+const SceneWriters& sceneWriters(SceneLanguage language);
+
+// Tiles mode: opens channels 1 and 2, writes the header, the declarations,
+// the two tile variants and the grid, and closes both.
+void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const SceneSettings& settings,
+                  const LayoutDimensions& layout, const OutputFileSet& files,
+                  ProgressLine& progress = silentProgress());
+
+// Box arrays mode: opens channels 1 and 2, writes the header, the
+// declarations, the two box variants and the grid, and closes channel 1;
+// channel 2 stays open for the random textures and is closed when the run ends.
+void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const SceneSettings& settings,
+                   const LayoutDimensions& layout, const OutputFileSet& files,
+                   ProgressLine& progress = silentProgress());
+
+}  // namespace vexil

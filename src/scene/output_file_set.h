@@ -1,0 +1,33 @@
+#pragma once
+// The names a run writes under: the three files and the declared objects.
+
+#include <string>
+
+#include "scene/scene_settings.h"
+#include "output/channel_table.h"
+
+namespace vexil {
+
+struct OutputFileSet {
+    std::string includeFileName;      // channel 1: header and arrangement
+    std::string declarationFileName;  // channel 2: shapes, textures, objects
+    std::string sceneFileName;        // channel 3: camera and lights
+    std::string firstObjectName;
+    std::string secondObjectName;
+    std::string texturePrefix;        // put before "Tex" and the number of a random texture
+};
+
+// Replaces an empty file name by "Box" in `settings` and forms every name.
+OutputFileSet buildOutputFileSet(SceneSettings& settings);
+
+// Ends the run with "File already open" when two of the three names denote
+// one file: a typed name such as "wall.pov" (the scene file would replace the
+// include file it includes) or "wall.dec" (the include file would be emptied
+// and then refused as the declarations file), or existing links between the
+// files, or a name of the answers being read or of the log being written
+// (standard input, output or error). Decided before any file is opened, so
+// nothing is emptied; links that lead to a file only the run creates are
+// caught as the files are opened.
+void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files);
+
+}  // namespace vexil

@@ -1,0 +1,19 @@
+#pragma once
+// Tiles mode in POV-Ray 3.7's language, first section of the declarations
+// file, beside its version-1 twin (tiles/tile_declarations.h): the edge
+// shapes as the ray tracer's own primitives, and the textures with a
+// pigment and a finish.
+
+#include "output/channel_table.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+
+namespace vexil {
+
+// Writes the section to channel 2. An edge shape with a size of 0 (a radius
+// of 0, or an edge of length 0) is left out, and a comment says so; the
+// tile objects leave out its uses.
+void writeTileDeclarations37(ChannelTable& channels, const SceneSettings& settings,
+                             const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil

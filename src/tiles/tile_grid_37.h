@@ -1,0 +1,21 @@
+#pragma once
+// Tiles mode in POV-Ray 3.7's language, the arrangement in the include file,
+// beside its version-1 twin (tiles/tile_grid.h): a union of the rows, each a
+// union of its tiles, and the grout slab, without bounding boxes.
+
+#include "output/channel_table.h"
+#include "output/progress.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+
+namespace vexil {
+
+// Appends the grid to channel 1, then closes channel 1 and channel 2
+// (closeTileFiles). A row of one tile is an object; rows without tiles are
+// left out, and the grid then holds the grout slab alone. Reports the tiles
+// written to `progress` after each row.
+void writeTileGrid37(ChannelTable& channels, const SceneSettings& settings,
+                     const LayoutDimensions& layout, const OutputFileSet& files,
+                     ProgressLine& progress = silentProgress());
+
+}  // namespace vexil

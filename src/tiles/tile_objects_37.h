@@ -1,0 +1,17 @@
+#pragma once
+// Tiles mode in POV-Ray 3.7's language, second section of the declarations
+// file, beside its version-1 twin (tiles/tile_objects.h): the two tile
+// variants, each a union of its core box and the corners and edges that
+// have a size, without a bounding box.
+
+#include "output/channel_table.h"
+#include "scene/layout.h"
+#include "scene/output_file_set.h"
+
+namespace vexil {
+
+// Appends the first variant, then the second, to channel 2, which stays open.
+void writeTileObjects37(ChannelTable& channels, const SceneSettings& settings,
+                        const LayoutDimensions& layout, const OutputFileSet& files);
+
+}  // namespace vexil
