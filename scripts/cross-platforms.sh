@@ -174,7 +174,7 @@ compare() {
   entries+=("${cases[@]}")
 
   # Each answer set in the default language and in the 3.7 language, whose
-  # stage rewrites the numbers of the files.
+  # writers print the numbers of the files in forms of their own.
   local languages=(1.0 3.7)
   local started=$SECONDS failures=0 runs=0 entry language
   for entry in "${entries[@]}"; do
