@@ -5,9 +5,9 @@
 
 namespace vexil {
 
-void writeBoxDeclarations(ChannelTable& channels, const SceneSettings& settings,
-                          const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind)
+void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& out = channel(channels, 2);
     const float r = settings.edgeRadius;
     const float hx = layout.boxInnerHalfX, hy = layout.boxInnerHalfY, hz = layout.boxInnerHalfZ;

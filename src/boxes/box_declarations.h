@@ -4,14 +4,12 @@
 // fixed textures the variants wear when there are no random textures.
 
 #include "boxes/box_kind.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
 
 // Writes to channel 2, which writeBoxHeader opened.
-void writeBoxDeclarations(ChannelTable& channels, const SceneSettings& settings,
-                          const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 }  // namespace vexil

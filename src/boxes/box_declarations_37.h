@@ -6,15 +6,13 @@
 
 #include "boxes/box_kind.h"
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Writes to channel 2. An edge shape with a size of 0 (a radius of 0, or an
 // edge of length 0) is left out, and a comment says so; the box objects
 // leave out its uses.
-void writeBoxDeclarations37(ChannelTable& channels, const SceneSettings& settings,
-                            const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 }  // namespace vexil

@@ -47,9 +47,9 @@ void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridS
     }
 }
 
-void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
-              const OutputFileSet& files, GridState& state, float y, float z)
+void writeRow(OutputChannel& out, const RunRecords& run, GridState& state, float y, float z)
 {
+    const auto& [s, files, d] = run;
     writeLine(out, "   composite {");
     const NumberItemText rowY = numberItemText(y), layerZ = numberItemText(z);
     const bool firstRow = state.objectCounter == 0;
@@ -68,13 +68,13 @@ void writeRow(OutputChannel& out, const SceneSettings& s, const LayoutDimensions
     reportProgress(*state.progress, state.objectCounter);
 }
 
-void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
-                const OutputFileSet& files, GridState& state, float z)
+void writeLayer(OutputChannel& out, const RunRecords& run, GridState& state, float z)
 {
+    const auto& [s, files, d] = run;
     writeLine(out, " composite {");
     const float rowLimit = s.countDown;
     for (float row = 1; row <= rowLimit; row = nextPass(row))
-        writeRow(out, s, d, files, state, gridPosition(s.boxHeight, s.gap, row), z);
+        writeRow(out, run, state, gridPosition(s.boxHeight, s.gap, row), z);
     writeLine(out, "");
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(s.boxDepth),
                      centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY), z);
@@ -86,14 +86,12 @@ void writeLayer(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
 
 void closeBoxInclude(ChannelTable& channels) { closeChannel(channels, 1); }
 
-void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeBoxGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
+    const auto& [s, files, d] = run;
     OutputChannel& out = channel(channels, 1);
-    const SceneSettings& s = settings;
-    const LayoutDimensions& d = layout;
     GridState state;
-    state.randomTextures = randomTexturesOn(settings);
+    state.randomTextures = randomTexturesOn(s);
     state.progress = &progress;
     state.columnX.resize(static_cast<std::size_t>(std::max<int>(s.countAcross, 0)));
 
@@ -102,7 +100,7 @@ void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
     writeLine(out, "composite {");
     const float layerLimit = s.countDeep;
     for (float layer = 1; layer <= layerLimit; layer = nextPass(layer))
-        writeLayer(out, s, d, files, state, gridPosition(s.boxDepth, s.gap, layer));
+        writeLayer(out, run, state, gridPosition(s.boxDepth, s.gap, layer));
 
     writeBoundingBox(out, enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(d.boxTotalZ),
                      centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY),

@@ -5,8 +5,7 @@
 // translation that centres the array on the origin.
 
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
@@ -19,8 +18,6 @@ void closeBoxInclude(ChannelTable& channels);
 // by layer, row by row, column by column, from 1) names the texture
 // texturePrefix + "Tex" + k, with no limit on k. Reports the boxes written
 // to `progress` after each row.
-void writeBoxGrid(ChannelTable& channels, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files,
-                  ProgressLine& progress = silentProgress());
+void writeBoxGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());
 
 }  // namespace vexil

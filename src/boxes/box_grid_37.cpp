@@ -47,9 +47,9 @@ void writeObjectLine37(OutputChannel& out, const OutputFileSet& files, const Gri
     }
 }
 
-void writeRow37(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
-                const OutputFileSet& files, GridState& state, float y, float z)
+void writeRow37(OutputChannel& out, const RunRecords& run, GridState& state, float y, float z)
 {
+    const auto& [s, files, d] = run;
     const bool written = state.rowMembers > 0;
     if (written) writeLine(out, "   ", unionOpening(state.rowMembers));
     const ComponentText rowY = componentText(y), layerZ = componentText(z);
@@ -69,14 +69,14 @@ void writeRow37(OutputChannel& out, const SceneSettings& s, const LayoutDimensio
     reportProgress(*state.progress, state.objectCounter);
 }
 
-void writeLayer37(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
-                  const OutputFileSet& files, GridState& state, float z)
+void writeLayer37(OutputChannel& out, const RunRecords& run, GridState& state, float z)
 {
+    const auto& [s, files, d] = run;
     const bool written = state.layerMembers > 0;
     if (written) writeLine(out, " ", unionOpening(state.layerMembers));
     const float rowLimit = s.countDown;
     for (float row = 1; row <= rowLimit; row = nextPass(row))
-        writeRow37(out, s, d, files, state, gridPosition(s.boxHeight, s.gap, row), z);
+        writeRow37(out, run, state, gridPosition(s.boxHeight, s.gap, row), z);
     if (written) writeLine(out, "");
     skipBoundingBox(enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(s.boxDepth),
                     centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY), z);
@@ -86,14 +86,12 @@ void writeLayer37(OutputChannel& out, const SceneSettings& s, const LayoutDimens
 
 }  // namespace
 
-void writeBoxGrid37(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeBoxGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
+    const auto& [s, files, d] = run;
     OutputChannel& out = channel(channels, 1);
-    const SceneSettings& s = settings;
-    const LayoutDimensions& d = layout;
     GridState state;
-    state.randomTextures = randomTexturesOn(settings);
+    state.randomTextures = randomTexturesOn(s);
     state.rowMembers = std::max<std::int64_t>(s.countAcross, 0);
     state.layerMembers = state.rowMembers > 0 ? std::max<std::int64_t>(s.countDown, 0) : 0;
     state.gridMembers = state.layerMembers > 0 ? std::max<std::int64_t>(s.countDeep, 0) : 0;
@@ -106,7 +104,7 @@ void writeBoxGrid37(ChannelTable& channels, const SceneSettings& settings,
     if (state.gridMembers == 0) writeLine(out, "  ", emptyObject);
     const float layerLimit = s.countDeep;
     for (float layer = 1; layer <= layerLimit; layer = nextPass(layer))
-        writeLayer37(out, s, d, files, state, gridPosition(s.boxDepth, s.gap, layer));
+        writeLayer37(out, run, state, gridPosition(s.boxDepth, s.gap, layer));
 
     skipBoundingBox(enlargedHalf(d.boxTotalX), enlargedHalf(d.boxTotalY), enlargedHalf(d.boxTotalZ),
                     centreOf(d.boxTotalX, d.boxHalfX), centreOf(d.boxTotalY, d.boxHalfY),

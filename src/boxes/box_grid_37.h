@@ -5,8 +5,7 @@
 
 #include "output/channel_table.h"
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
@@ -16,8 +15,6 @@ namespace vexil {
 // without members is left out, and a grid without any box holds an object
 // that draws nothing, so that the file is still one object for the scene
 // that includes it. Reports the boxes written to `progress` after each row.
-void writeBoxGrid37(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files,
-                    ProgressLine& progress = silentProgress());
+void writeBoxGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());
 
 }  // namespace vexil

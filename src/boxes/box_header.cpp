@@ -12,9 +12,9 @@ void openBoxFiles(ChannelTable& channels, const OutputFileSet& files)
     openChannel(channels, 2, files.declarationFileName);
 }
 
-void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files)
+void writeBoxHeader(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     openBoxFiles(channels, files);
     OutputChannel& out = channel(channels, 1);
     const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;

@@ -1,7 +1,7 @@
 #pragma once
 // The start of a box array: both files opened and the include file's comment.
 
-#include "scene/layout.h"
+#include "scene/run_records.h"
 #include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
@@ -15,7 +15,6 @@ void openBoxFiles(ChannelTable& channels, const OutputFileSet& files);
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1: the counts and the
 // total size of the array in a comment, then two empty lines.
-void writeBoxHeader(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files);
+void writeBoxHeader(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

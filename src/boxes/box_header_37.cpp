@@ -6,9 +6,9 @@
 
 namespace vexil {
 
-void writeBoxHeader37(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files)
+void writeBoxHeader37(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     openBoxFiles(channels, files);
     OutputChannel& out = channel(channels, 1);
     const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;

@@ -3,14 +3,12 @@
 // twin (boxes/box_header.h): the header comment also names the language.
 
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Opens channel 1 and then channel 2 (openBoxFiles) and writes the seven
 // header lines to channel 1.
-void writeBoxHeader37(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files);
+void writeBoxHeader37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

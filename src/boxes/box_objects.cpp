@@ -82,9 +82,9 @@ void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Va
 
 }  // namespace
 
-void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind)
+void writeBoxObjects(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& out = channel(channels, 2);
     const Variant first{files.firstObjectName, "        texture { Box_Texture1 }", "0 "};
     const Variant second{files.secondObjectName, "        texture { Box_Texture2 }", " 0 "};

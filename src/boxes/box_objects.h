@@ -4,8 +4,7 @@
 // there are no random textures.
 
 #include "boxes/box_kind.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
@@ -13,7 +12,6 @@ namespace vexil {
 // Appends both declarations to channel 2, the first variant before the second.
 // The unrecognised kind declares nothing: the grid then names objects that no
 // file declares.
-void writeBoxObjects(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+void writeBoxObjects(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 }  // namespace vexil

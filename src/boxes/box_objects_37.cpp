@@ -98,9 +98,9 @@ void writeRoundedVariant37(OutputChannel& out, const SceneSettings& s, const Lay
 
 }  // namespace
 
-void writeBoxObjects37(ChannelTable& channels, const SceneSettings& settings,
-                       const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind)
+void writeBoxObjects37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& out = channel(channels, 2);
     const Variant first{files.firstObjectName, "        texture { Box_Texture1 }"};
     const Variant second{files.secondObjectName, "        texture { Box_Texture2 }"};

@@ -6,8 +6,7 @@
 
 #include "boxes/box_kind.h"
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
@@ -15,7 +14,6 @@ namespace vexil {
 // second; the unrecognised kind declares nothing. A variant left without
 // any piece (a frame, or a sphere, with a size of 0) holds an object that
 // draws nothing.
-void writeBoxObjects37(ChannelTable& channels, const SceneSettings& settings,
-                       const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+void writeBoxObjects37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 }  // namespace vexil

@@ -109,17 +109,16 @@ std::optional<std::string> problemOf(std::string_view made, const std::vector<st
 
 }  // namespace
 
-std::optional<std::string> objectNameWarning(const SceneSettings& settings, const LayoutDimensions& layout,
-                                             const OutputFileSet& files, SceneLanguage language)
+std::optional<std::string> objectNameWarning(const RunRecords& run, SceneLanguage language)
 {
-    const std::vector<std::string_view> declared = declaredNames(settings, layout, language);
-    const std::string textureName = longestTextureName(settings, files);
-    std::vector<std::string_view> made = {files.firstObjectName, files.secondObjectName};
+    const std::vector<std::string_view> declared = declaredNames(run.settings, run.layout, language);
+    const std::string textureName = longestTextureName(run.settings, run.files);
+    std::vector<std::string_view> made = {run.files.firstObjectName, run.files.secondObjectName};
     if (!textureName.empty()) made.push_back(textureName);
     for (std::string_view name : made) {
         std::optional<std::string> problem = problemOf(name, declared, language);
         if (!problem) continue;
-        return "vexil: warning: object name \"" + visibleText(settings.objectName) + "\" makes " +
+        return "vexil: warning: object name \"" + visibleText(run.settings.objectName) + "\" makes " +
                visibleText(name) + ", " + *problem;
     }
     return std::nullopt;

@@ -24,8 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "language/scene_language.h"
 
 namespace vexil {
@@ -33,7 +32,6 @@ namespace vexil {
 // The warning for the first name made from the object name that cannot
 // work, as the line to show ("vexil: warning: object name ..."), or nothing
 // when every name can.
-std::optional<std::string> objectNameWarning(const SceneSettings& settings, const LayoutDimensions& layout,
-                                             const OutputFileSet& files, SceneLanguage language);
+std::optional<std::string> objectNameWarning(const RunRecords& run, SceneLanguage language);
 
 }  // namespace vexil

@@ -12,8 +12,7 @@
 #include "output/progress.h"
 #include "driver/dialogue.h"
 #include "driver/name_warnings.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "textures/random_textures.h"
@@ -23,31 +22,32 @@ namespace vexil {
 std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
                                       SceneLanguage language)
 {
-    SceneSettings settings = askSettings(console);
-    OutputFileSet files = buildOutputFileSet(settings);
-    refuseFileNameClashes(channels, files);
-    LayoutDimensions layout = computeLayout(settings);
+    // The records of the run, each filled once and in this order, and only read after it.
+    RunRecords run;
+    run.settings = askSettings(console);
+    run.files = buildOutputFileSet(run.settings);
+    refuseFileNameClashes(channels, run.files);
+    run.layout = computeLayout(run.settings);
 
     // Every file is written by the writer of the run's language.
     const SceneWriters& writers = sceneWriters(language);
-    const std::int64_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
+    const std::int64_t across = run.settings.countAcross, down = run.settings.countDown, deep = run.settings.countDeep;
 
     // Each stage shows its own progress line on a long run; the line is
     // erased as the stage ends.
     OutputChannel* screen = channelDrawsOnTerminal(console) ? &console.channel : nullptr;
-    if (tilesChosen(settings)) {
+    if (tilesChosen(run.settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
-        writeTileSet(channels, writers.tiles, settings, layout, files, progress);
-    } else if (boxArraysChosen(settings)) {
+        writeTileSet(channels, writers.tiles, run, progress);
+    } else if (boxArraysChosen(run.settings)) {
         ProgressLine progress(screen, "Boxes written", across * down * deep);
-        writeBoxArray(channels, writers.boxes, settings, layout, files, progress);
+        writeBoxArray(channels, writers.boxes, run, progress);
     }
-    if (randomTexturesOn(settings)) {
-        ProgressLine progress(screen, "Textures written", textureCount(settings));
-        writeRandomTextures(channels, console.channel, settings, layout, files, clock, progress,
-                            writers.textureBlock);
+    if (randomTexturesOn(run.settings)) {
+        ProgressLine progress(screen, "Textures written", textureCount(run.settings));
+        writeRandomTextures(channels, console.channel, run, clock, progress, writers.textureBlock);
     }
-    writers.sceneFile(channels, settings, layout, files);
+    writers.sceneFile(channels, run);
 
     // Channel 2 of a box array is still open. It is written out before the
     // banner, so that a failure to write it is reported in place of the banner
@@ -58,7 +58,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
     writeLine(console.channel, "Vexil 0.1");
 
     std::vector<std::string> warnings;
-    if (auto warning = objectNameWarning(settings, layout, files, language)) warnings.push_back(*warning);
+    if (auto warning = objectNameWarning(run, language)) warnings.push_back(*warning);
     return warnings;
 }
 

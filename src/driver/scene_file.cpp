@@ -6,11 +6,11 @@
 
 namespace vexil {
 
-float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout)
+float sceneExtent(const RunRecords& run)
 {
-    bool boxes = boxArraysChosen(settings);
-    float x = boxes ? layout.boxTotalX : layout.tileTotalX;
-    float y = boxes ? layout.boxTotalY : layout.tileTotalY;
+    bool boxes = boxArraysChosen(run.settings);
+    float x = boxes ? run.layout.boxTotalX : run.layout.tileTotalX;
+    float y = boxes ? run.layout.boxTotalY : run.layout.tileTotalY;
     // Three separate tests, as the choice is defined: with equal totals the
     // last one takes X, which keeps the sign of a zero X.
     float extent = 0;
@@ -28,17 +28,16 @@ OutputChannel& openSceneFile(ChannelTable& channels, const OutputFileSet& files)
 
 void closeSceneFile(ChannelTable& channels) { closeChannel(channels, 3); }
 
-void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files)
+void writeSceneFile(ChannelTable& channels, const RunRecords& run)
 {
     // Computed before the file is opened: an extent too large to store ends
     // the run with the scene file untouched.
-    float cameraDistance = toSingle(Extended(sceneExtent(settings, layout)) * -3);
+    float cameraDistance = toSingle(Extended(sceneExtent(run)) * -3);
     const std::string quote = charFromCode(34);
 
-    OutputChannel& scene = openSceneFile(channels, files);
+    OutputChannel& scene = openSceneFile(channels, run.files);
     writeLine(scene, "#include ", quote, "shapes.inc", quote);
-    writeLine(scene, "#include ", quote, files.declarationFileName, quote);
+    writeLine(scene, "#include ", quote, run.files.declarationFileName, quote);
     writeLine(scene, "");
     writeLine(scene, "camera {");
     writeLine(scene, "  location <0 0 ", cameraDistance, ">");
@@ -52,7 +51,7 @@ void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
     writeLine(scene, "object { light_source { <200000 5000 -500000> color red 1 green 1 blue 1 }}");
     writeLine(scene, "");
     writeLine(scene, "composite {");
-    writeLine(scene, "   #include ", quote, files.includeFileName, quote);
+    writeLine(scene, "   #include ", quote, run.files.includeFileName, quote);
     writeLine(scene, "   rotate <0 30 0>");
     writeLine(scene, "   rotate <30 0 0>");
     writeLine(scene, "}");

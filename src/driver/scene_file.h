@@ -1,7 +1,7 @@
 #pragma once
 // The scene file (channel 3): includes, camera, lights and the fixed rotation.
 
-#include "scene/layout.h"
+#include "scene/run_records.h"
 #include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
@@ -9,7 +9,7 @@ namespace vexil {
 
 // The larger of the X and Y totals of the chosen mode, X when they are equal;
 // the depth of a box array plays no part.
-float sceneExtent(const SceneSettings& settings, const LayoutDimensions& layout);
+float sceneExtent(const RunRecords& run);
 
 // The scene file opened on channel 3, and closed. The writers of both
 // languages open and close it here, so that a refusal reports the same
@@ -19,7 +19,6 @@ void closeSceneFile(ChannelTable& channels);
 
 // Writes the nineteen lines of the scene file on channel 3, with the camera
 // three extents back on the negative z axis, and closes it.
-void writeSceneFile(ChannelTable& channels, const SceneSettings& settings,
-                    const LayoutDimensions& layout, const OutputFileSet& files);
+void writeSceneFile(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

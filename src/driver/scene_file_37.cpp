@@ -7,19 +7,18 @@
 
 namespace vexil {
 
-void writeSceneFile37(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files)
+void writeSceneFile37(ChannelTable& channels, const RunRecords& run)
 {
     // Computed before the file is opened: an extent too large to store ends
     // the run with the scene file untouched.
-    float cameraDistance = toSingle(Extended(sceneExtent(settings, layout)) * -3);
+    float cameraDistance = toSingle(Extended(sceneExtent(run)) * -3);
     const std::string quote = charFromCode(34);
 
-    OutputChannel& scene = openSceneFile(channels, files);
+    OutputChannel& scene = openSceneFile(channels, run.files);
     // First of all, or the ray tracer takes the file for an older language and warns.
     writeLine(scene, "#version 3.7;");
     writeLine(scene, "global_settings { assumed_gamma 2.2 }");
-    writeLine(scene, "#include ", quote, files.declarationFileName, quote);
+    writeLine(scene, "#include ", quote, run.files.declarationFileName, quote);
     writeLine(scene, "");
     writeLine(scene, "camera {");
     writeLine(scene, "  location ", vectorItem("0", "0", cameraDistance));
@@ -33,7 +32,7 @@ void writeSceneFile37(ChannelTable& channels, const SceneSettings& settings,
     writeLine(scene, "light_source { <200000, 5000, -500000> color rgb <1, 1, 1> }");
     writeLine(scene, "");
     writeLine(scene, "object {");
-    writeLine(scene, "   #include ", quote, files.includeFileName, quote);
+    writeLine(scene, "   #include ", quote, run.files.includeFileName, quote);
     writeLine(scene, "   rotate <0, 30, 0>");
     writeLine(scene, "   rotate <30, 0, 0>");
     writeLine(scene, "}");

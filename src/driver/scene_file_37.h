@@ -6,14 +6,12 @@
 // the object around them that version 1 wanted, and vectors with commas.
 
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Writes the twenty lines of the 3.7 scene file on channel 3 and closes it;
 // the camera stands where version 1's does.
-void writeSceneFile37(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files);
+void writeSceneFile37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

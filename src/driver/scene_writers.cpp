@@ -45,23 +45,23 @@ const SceneWriters& sceneWriters(SceneLanguage language)
     return language == SceneLanguage::version37 ? version37Writers : version1Writers;
 }
 
-void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run,
+                  ProgressLine& progress)
 {
-    writers.header(channels, settings, layout, files);
-    writers.declarations(channels, settings, layout, files);
-    writers.objects(channels, settings, layout, files);
-    writers.grid(channels, settings, layout, files, progress);
+    writers.header(channels, run);
+    writers.declarations(channels, run);
+    writers.objects(channels, run);
+    writers.grid(channels, run, progress);
 }
 
-void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const RunRecords& run,
+                   ProgressLine& progress)
 {
-    const BoxShapeKind kind = classifyBoxKind(settings.boxKind);
-    writers.header(channels, settings, layout, files);
-    writers.declarations(channels, settings, layout, files, kind);
-    writers.objects(channels, settings, layout, files, kind);
-    writers.grid(channels, settings, layout, files, progress);
+    const BoxShapeKind kind = classifyBoxKind(run.settings.boxKind);
+    writers.header(channels, run);
+    writers.declarations(channels, run, kind);
+    writers.objects(channels, run, kind);
+    writers.grid(channels, run, progress);
 }
 
 }  // namespace vexil

@@ -10,18 +10,14 @@
 #include "language/scene_language.h"
 #include "output/channel_table.h"
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "textures/texture_block.h"
 
 namespace vexil {
 
-using RecordWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
-                              const LayoutDimensions& layout, const OutputFileSet& files);
-using GridWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
-                            const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress);
-using BoxPartWriter = void (*)(ChannelTable& channels, const SceneSettings& settings,
-                               const LayoutDimensions& layout, const OutputFileSet& files, BoxShapeKind kind);
+using RecordWriter = void (*)(ChannelTable& channels, const RunRecords& run);
+using GridWriter = void (*)(ChannelTable& channels, const RunRecords& run, ProgressLine& progress);
+using BoxPartWriter = void (*)(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 struct TileSetWriters {
     RecordWriter header, declarations, objects;
@@ -45,15 +41,13 @@ const SceneWriters& sceneWriters(SceneLanguage language);
 
 // Tiles mode: opens channels 1 and 2, writes the header, the declarations,
 // the two tile variants and the grid, and closes both.
-void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const SceneSettings& settings,
-                  const LayoutDimensions& layout, const OutputFileSet& files,
+void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run,
                   ProgressLine& progress = silentProgress());
 
 // Box arrays mode: opens channels 1 and 2, writes the header, the
 // declarations, the two box variants and the grid, and closes channel 1;
 // channel 2 stays open for the random textures and is closed when the run ends.
-void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files,
+void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const RunRecords& run,
                    ProgressLine& progress = silentProgress());
 
 }  // namespace vexil

@@ -8,10 +8,10 @@
 
 namespace vexil {
 
-void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
-                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
+void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const RunRecords& run, const Clock& clock,
                          ProgressLine& progress, TextureBlockWriter writeBlock)
 {
+    const auto& [settings, files, layout] = run;
     if (!randomTexturesOn(settings)) return;
 
     // The box grid numbers its cells with a 64-bit counter; counting the

@@ -2,8 +2,7 @@
 // One randomly drawn texture per box, appended to the declarations file.
 
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
 #include "textures/texture_block.h"
@@ -16,8 +15,7 @@ namespace vexil {
 // `clock` six times per texture. A zero or negative product writes none.
 // Reports the textures written to `progress` after each one. Each texture
 // is drawn here and declared by `writeBlock`, in the run's language.
-void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const SceneSettings& settings,
-                         const LayoutDimensions& layout, const OutputFileSet& files, const Clock& clock,
+void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const RunRecords& run, const Clock& clock,
                          ProgressLine& progress = silentProgress(), TextureBlockWriter writeBlock = writeTextureBlock);
 
 }  // namespace vexil

@@ -5,9 +5,9 @@
 
 namespace vexil {
 
-void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings,
-                           const LayoutDimensions& layout, const OutputFileSet& files)
+void writeTileDeclarations(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& dec = channel(channels, 2);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;

@@ -3,15 +3,13 @@
 // include file, the edge shapes S1, R1 and U1 from which a rounded tile is
 // built, and the fixed textures of the two tile variants and the grout.
 
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
 
 // Writes the section to channel 2, which writeTileHeader opened; it ends with
 // two empty lines, after which the tile objects follow.
-void writeTileDeclarations(ChannelTable& channels, const SceneSettings& settings,
-                           const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileDeclarations(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -5,15 +5,13 @@
 // pigment and a finish.
 
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Writes the section to channel 2. An edge shape with a size of 0 (a radius
 // of 0, or an edge of length 0) is left out, and a comment says so; the
 // tile objects leave out its uses.
-void writeTileDeclarations37(ChannelTable& channels, const SceneSettings& settings,
-                             const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

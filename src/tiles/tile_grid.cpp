@@ -14,9 +14,9 @@ void closeTileFiles(ChannelTable& channels)
     closeChannel(channels, 2);
 }
 
-void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeTileGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& inc = channel(channels, 1);
     // The bounding half sizes (b), the centre (c) and the grout slab's half
     // sizes (g) are computed once here: they stay inside the single range for

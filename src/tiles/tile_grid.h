@@ -4,8 +4,7 @@
 // behind them, bounding boxes and the translation that centres the grid.
 
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
@@ -15,8 +14,6 @@ void closeTileFiles(ChannelTable& channels);
 
 // Appends the grid to channel 1, then closes channel 1 and channel 2.
 // Reports the tiles written to `progress` after each row.
-void writeTileGrid(ChannelTable& channels, const SceneSettings& settings,
-                   const LayoutDimensions& layout, const OutputFileSet& files,
-                   ProgressLine& progress = silentProgress());
+void writeTileGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());
 
 }  // namespace vexil

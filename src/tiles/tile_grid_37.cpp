@@ -11,9 +11,9 @@
 
 namespace vexil {
 
-void writeTileGrid37(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files, ProgressLine& progress)
+void writeTileGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& inc = channel(channels, 1);
     // The centre (c) and the grout slab's half sizes (g), as version 1 has
     // them. Version 1's bounding sizes, which are not written here, stay in

@@ -5,8 +5,7 @@
 
 #include "output/channel_table.h"
 #include "output/progress.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
@@ -14,8 +13,6 @@ namespace vexil {
 // (closeTileFiles). A row of one tile is an object; rows without tiles are
 // left out, and the grid then holds the grout slab alone. Reports the tiles
 // written to `progress` after each row.
-void writeTileGrid37(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files,
-                     ProgressLine& progress = silentProgress());
+void writeTileGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());
 
 }  // namespace vexil

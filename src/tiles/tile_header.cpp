@@ -13,9 +13,9 @@ void openTileFiles(ChannelTable& channels, const OutputFileSet& files)
     openChannel(channels, 2, files.declarationFileName);
 }
 
-void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files)
+void writeTileHeader(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     openTileFiles(channels, files);
     OutputChannel& inc = channel(channels, 1);
     const ComputedNumber z{tileThickness, settings.edgeRadius};

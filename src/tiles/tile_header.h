@@ -2,7 +2,7 @@
 // Tiles mode, first step: the two files are opened and the include file gets
 // its header comment (counts and total size of the grid).
 
-#include "scene/layout.h"
+#include "scene/run_records.h"
 #include "scene/output_file_set.h"
 #include "output/channel_table.h"
 
@@ -19,7 +19,6 @@ void openTileFiles(ChannelTable& channels, const OutputFileSet& files);
 
 // Opens channel 1 on the include file, then channel 2 on the declarations
 // file, and writes the six header lines to channel 1.
-void writeTileHeader(ChannelTable& channels, const SceneSettings& settings,
-                     const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileHeader(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -6,9 +6,9 @@
 
 namespace vexil {
 
-void writeTileHeader37(ChannelTable& channels, const SceneSettings& settings,
-                       const LayoutDimensions& layout, const OutputFileSet& files)
+void writeTileHeader37(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     openTileFiles(channels, files);
     OutputChannel& inc = channel(channels, 1);
     const ComputedNumber z{tileThickness, settings.edgeRadius};

@@ -3,14 +3,12 @@
 // twin (tiles/tile_header.h): the header comment also names the language.
 
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Opens channel 1 and then channel 2 (openTileFiles) and writes the seven
 // header lines to channel 1.
-void writeTileHeader37(ChannelTable& channels, const SceneSettings& settings,
-                       const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileHeader37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -16,9 +16,9 @@ struct TileVariant {
 
 }  // namespace
 
-void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files)
+void writeTileObjects(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& dec = channel(channels, 2);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;

@@ -3,14 +3,12 @@
 // Each is a rounded-edge tile around the origin (core box, four corner
 // spheres, four edge cylinders) in its own texture, with a bounding box.
 
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 #include "output/channel_table.h"
 
 namespace vexil {
 
 // Appends the first variant, then the second, to channel 2, which stays open.
-void writeTileObjects(ChannelTable& channels, const SceneSettings& settings,
-                      const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileObjects(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -17,9 +17,9 @@ struct TileVariant {
 
 }  // namespace
 
-void writeTileObjects37(ChannelTable& channels, const SceneSettings& settings,
-                        const LayoutDimensions& layout, const OutputFileSet& files)
+void writeTileObjects37(ChannelTable& channels, const RunRecords& run)
 {
+    const auto& [settings, files, layout] = run;
     OutputChannel& dec = channel(channels, 2);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;

@@ -5,13 +5,11 @@
 // have a size, without a bounding box.
 
 #include "output/channel_table.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 
 // Appends the first variant, then the second, to channel 2, which stays open.
-void writeTileObjects37(ChannelTable& channels, const SceneSettings& settings,
-                        const LayoutDimensions& layout, const OutputFileSet& files);
+void writeTileObjects37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -5,10 +5,9 @@
 #include "driver/scene_writers.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
 #include "support/expect_fatal.h"
+#include "support/run_records.h"
 
 namespace vexil {
 
@@ -31,10 +30,9 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
 {
     SceneSettings settings = cubeSettings();
     settings.fileName = "cube.dec";
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
+    const RunRecords records = recordsFor(settings);
     ChannelTable table = memoryChannelTable();
-    EXPECT_FATAL(writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, settings, layout, files), "File already open");
+    EXPECT_FATAL(writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, records), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->bytes, "");
     EXPECT_FALSE(table.openChannels[2].has_value());

@@ -16,11 +16,11 @@ namespace {
 // ASSERT_NO_FATAL_FAILURE, since a missing channel ends only this function.
 void writeHeader(const SceneSettings& settings, const LayoutDimensions& layout, std::vector<std::string>& lines)
 {
-    OutputFileSet files;
-    files.includeFileName = "wall.inc";
-    files.declarationFileName = "wall.dec";
+    RunRecords run{.settings = settings, .files = {}, .layout = layout};
+    run.files.includeFileName = "wall.inc";
+    run.files.declarationFileName = "wall.dec";
     ChannelTable table = memoryChannelTable();
-    writeBoxHeader(table, settings, layout, files);
+    writeBoxHeader(table, run);
     ASSERT_TRUE(table.openChannels[1].has_value()) << "channel 1 holds the header";
     ASSERT_TRUE(table.openChannels[2].has_value()) << "channel 2 is opened with channel 1";
     EXPECT_EQ(table.openChannels[2]->bytes, "") << "nothing goes to the declarations file yet";

@@ -1,9 +1,10 @@
 #include "boxes/box_run.h"
 
+#include <utility>
+
 #include "driver/scene_writers.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "support/run_records.h"
 #include "support/test_files.h"
 
 namespace vexil {
@@ -28,10 +29,10 @@ SceneSettings cubeSettings()
 
 BoxRun runBoxArray(SceneSettings settings, SceneLanguage language)
 {
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
+    const RunRecords records = recordsFor(std::move(settings));
+    const OutputFileSet& files = records.files;
     ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, sceneWriters(language).boxes, settings, layout, files);
+    writeBoxArray(table, sceneWriters(language).boxes, records);
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/run_records.h"
 #include "support/run_vexil.h"
 
 namespace vexil {
@@ -44,9 +45,7 @@ std::optional<std::string> warningFor(const Scene& scene, const std::string& obj
     settings.countAcross = settings.countDown = 2;
     settings.countDeep = 1;
     settings.objectName = objectName;
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
-    return objectNameWarning(settings, layout, files, scene.language);
+    return objectNameWarning(recordsFor(settings), scene.language);
 }
 
 std::string declared(const std::string& name, const std::string& made)

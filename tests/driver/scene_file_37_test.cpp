@@ -41,7 +41,7 @@ TEST(SceneFile37, WorkedWallScene)
     ChannelTable channels = memoryChannelTable();
     OutputFileSet files = namesFor("wall");
     openChannel(channels, 2, files.declarationFileName);
-    writeSceneFile37(channels, boxArray(), boxTotals(9, 9), files);
+    writeSceneFile37(channels, {.settings = boxArray(), .files = files, .layout = boxTotals(9, 9)});
     const std::vector<std::string> expected = {
         "#version 3.7;",
         "global_settings { assumed_gamma 2.2 }",
@@ -88,7 +88,7 @@ TEST(SceneFile37, CameraAtEveryExtent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ChannelTable channels = memoryChannelTable();
-        writeSceneFile37(channels, boxArray(), c.layout, namesFor("edge"));
+        writeSceneFile37(channels, {.settings = boxArray(), .files = namesFor("edge"), .layout = c.layout});
         EXPECT_EQ(crLfLines(channels.memoryFiles["edge.pov"])[5], c.line);
     }
 }
@@ -97,7 +97,7 @@ TEST(SceneFile37, CameraAtEveryExtent)
 TEST(SceneFile37, FileNamesStayAsTyped)
 {
     ChannelTable channels = memoryChannelTable();
-    writeSceneFile37(channels, boxArray(), boxTotals(9, 9), namesFor("a <1 2>.inc"));
+    writeSceneFile37(channels, {.settings = boxArray(), .files = namesFor("a <1 2>.inc"), .layout = boxTotals(9, 9)});
     const std::vector<std::string> lines = crLfLines(channels.memoryFiles["a <1 2>.pov"]);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[2], "#include \"a <1 2>.dec\"");

@@ -83,7 +83,7 @@ TEST(SceneFile, BoxArrayWorkedExample)
     OutputFileSet files = namesFor("wall");
     openChannel(channels, 2, files.declarationFileName);
     writeString(channel(channels, 2), "textures so far");
-    writeSceneFile(channels, boxArray(), boxTotals(9, 9), files);
+    writeSceneFile(channels, {.settings = boxArray(), .files = files, .layout = boxTotals(9, 9)});
 
     const std::string& scene = channels.memoryFiles["wall.pov"];
     EXPECT_EQ(scene, sceneFile("wall.dec", "-27 ", "wall.inc"));
@@ -110,7 +110,7 @@ TEST(SceneFile, TileSetCameraFollowsTheWiderTotal)
     ASSERT_EQ(layout.tileTotalY, 2.5f);
 
     ChannelTable channels = memoryChannelTable();
-    writeSceneFile(channels, settings, layout, namesFor("floor"));
+    writeSceneFile(channels, {.settings = settings, .files = namesFor("floor"), .layout = layout});
     EXPECT_EQ(crLfLines(channels.memoryFiles["floor.pov"])[4], "  location <0 0 -21 >");
 }
 
@@ -136,7 +136,7 @@ TEST(SceneFile, ZeroAndNegativeExtentsAreWrittenUnchanged)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ChannelTable channels = memoryChannelTable();
-        writeSceneFile(channels, c.settings, c.layout, namesFor("edge"));
+        writeSceneFile(channels, {.settings = c.settings, .files = namesFor("edge"), .layout = c.layout});
         EXPECT_EQ(crLfLines(channels.memoryFiles["edge.pov"])[4], c.line);
     }
 }
@@ -170,7 +170,7 @@ TEST(SceneExtent, LargerOfTheTwoTotalsOfTheChosenModeAndXWhenEqual)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(bits(sceneExtent(c.settings, c.layout)), bits(c.extent));
+        EXPECT_EQ(bits(sceneExtent({.settings = c.settings, .files = {}, .layout = c.layout})), bits(c.extent));
     }
 }
 
@@ -191,7 +191,7 @@ TEST(SceneFile, NamesWithDirectoryPartsAreWrittenAsFormed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ChannelTable channels = memoryChannelTable();
-        writeSceneFile(channels, boxArray(), boxTotals(9, 9), namesFor(c.typed));
+        writeSceneFile(channels, {.settings = boxArray(), .files = namesFor(c.typed), .layout = boxTotals(9, 9)});
         EXPECT_EQ(channels.memoryFiles[c.scene], sceneFile(c.declarations, "-27 ", c.include));
     }
 }
@@ -200,7 +200,8 @@ TEST(SceneFile, NamesWithDirectoryPartsAreWrittenAsFormed)
 TEST(SceneFile, AnExtentTooLargeForTheCameraIsOverflowAndOpensNothing)
 {
     ChannelTable channels = memoryChannelTable();
-    EXPECT_FATAL(writeSceneFile(channels, boxArray(), boxTotals(2e38f, 1), namesFor("big")), "Overflow");
+    EXPECT_FATAL(writeSceneFile(channels, {.settings = boxArray(), .files = namesFor("big"), .layout = boxTotals(2e38f, 1)}),
+                 "Overflow");
     EXPECT_FALSE(channels.openChannels[3]);
     EXPECT_EQ(channels.memoryFiles.count("big.pov"), 0u);
 }

@@ -84,7 +84,7 @@ StepResult runStep(const SceneSettings& settings, const Clock& clock, std::strin
     ChannelTable channels = memoryChannelTable();
     openChannel(channels, 2, "Box.dec");
     OutputChannel console = memoryChannel();
-    writeRandomTextures(channels, console, settings, layout, namesFor(std::move(prefix)), clock);
+    writeRandomTextures(channels, console, {.settings = settings, .files = namesFor(std::move(prefix)), .layout = layout}, clock);
     StepResult result;
     result.console = console.bytes;
     result.declarationsStillOpen = channels.openChannels[2].has_value();

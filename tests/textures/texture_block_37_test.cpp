@@ -44,14 +44,14 @@ TEST(TextureBlock37, WoodPatternOfTheWorkedTexture)
     ChannelTable channels = memoryChannelTable();
     openChannel(channels, 2, "Box.dec");
     OutputChannel console = memoryChannel();
-    SceneSettings settings;
-    settings.modeChoice = "A";
-    settings.countAcross = settings.countDown = settings.countDeep = 1;
-    settings.randomTextures = "Y";
-    OutputFileSet files;
-    files.texturePrefix = "Box";
-    writeRandomTextures(channels, console, settings, boxHalves(), files, [] { return TimeOfDay{8, 0, 2, 80}; },
-                        silentProgress(), writeTextureBlock37);
+    RunRecords run;
+    run.settings.modeChoice = "A";
+    run.settings.countAcross = run.settings.countDown = run.settings.countDeep = 1;
+    run.settings.randomTextures = "Y";
+    run.files.texturePrefix = "Box";
+    run.layout = boxHalves();
+    writeRandomTextures(channels, console, run, [] { return TimeOfDay{8, 0, 2, 80}; }, silentProgress(),
+                        writeTextureBlock37);
     EXPECT_EQ(crLfLines(channels.openChannels[2]->bytes),
               (std::vector<std::string>{
                   "",

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/fatal_error.h"
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "support/run_records.h"
 #include "tiles/tile_run.h"
 #include "driver/scene_writers.h"
 
@@ -32,13 +31,11 @@ TEST(TileOverflow, TheLineIsWrittenUpToTheItemThatOverflows)
 {
     for (const auto& c : overflowCases) {
         SCOPED_TRACE(c.what);
-        SceneSettings settings = tileSettings(c.sizes);
-        OutputFileSet files = buildOutputFileSet(settings);
-        LayoutDimensions layout = computeLayout(settings);
+        const RunRecords run = recordsFor(tileSettings(c.sizes));
         ChannelTable table = memoryChannelTable();
         std::string message;
         try {
-            writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files);
+            writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, run);
         } catch (const FatalError& failure) {
             message = failure.message;
         }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "support/run_records.h"
 #include "support/test_files.h"
 #include "driver/scene_writers.h"
 
@@ -28,15 +28,14 @@ SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName)
 
 TileFiles writeTilesInMemory(SceneSettings settings, SceneLanguage language)
 {
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
+    const RunRecords run = recordsFor(std::move(settings));
     ChannelTable table = memoryChannelTable();
-    writeTileSet(table, sceneWriters(language).tiles, settings, layout, files);
+    writeTileSet(table, sceneWriters(language).tiles, run);
 
     for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;
-    written.include = table.memoryFiles[files.includeFileName];
-    written.declarations = table.memoryFiles[files.declarationFileName];
+    written.include = table.memoryFiles[run.files.includeFileName];
+    written.declarations = table.memoryFiles[run.files.declarationFileName];
     written.includeLines = crLfLines(written.include);
     written.declarationLines = crLfLines(written.declarations);
     return written;

@@ -4,9 +4,8 @@
 
 #include <filesystem>
 
-#include "scene/layout.h"
-#include "scene/output_file_set.h"
 #include "support/expect_fatal.h"
+#include "support/run_records.h"
 #include "support/test_files.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
@@ -31,12 +30,10 @@ TEST(TileSet, TypicalRunWritesBothFilesExactly)
 // opened first and holds nothing when channel 2 is refused.
 TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
 {
-    SceneSettings settings = tileSettings(typicalFloorSizes, "tiles.dec");
-    OutputFileSet files = buildOutputFileSet(settings);
-    LayoutDimensions layout = computeLayout(settings);
+    const RunRecords run = recordsFor(tileSettings(typicalFloorSizes, "tiles.dec"));
     ChannelTable table = memoryChannelTable();
 
-    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files), "File already open");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, run), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
     EXPECT_EQ(table.openChannels[1]->bytes, "");
@@ -50,16 +47,16 @@ TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
 {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
     std::filesystem::path directory = freshDirectory("tiles-close");
-    SceneSettings settings = tileSettings(typicalFloorSizes);
-    LayoutDimensions layout = computeLayout(settings);
-    OutputFileSet files;
-    files.includeFileName = "/dev/full";
-    files.declarationFileName = (directory / "floor.dec").string();
-    files.firstObjectName = "B1";
-    files.secondObjectName = "B2";
+    RunRecords run;
+    run.settings = tileSettings(typicalFloorSizes);
+    run.layout = computeLayout(run.settings);
+    run.files.includeFileName = "/dev/full";
+    run.files.declarationFileName = (directory / "floor.dec").string();
+    run.files.firstObjectName = "B1";
+    run.files.secondObjectName = "B2";
     ChannelTable table;
 
-    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, settings, layout, files), "Disk full");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, run), "Disk full");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->descriptor, -1);
     ASSERT_TRUE(table.openChannels[2].has_value());
