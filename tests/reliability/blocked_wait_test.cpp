@@ -32,21 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Action>
-std::string messageOf(Action action)
-{
-    try {
-        action();
-    } catch (const FatalError& failure) {
-        return failure.message;
-    }
-    return "";
-}
-
-// In the child: 0 when `holds`, the failing check's number otherwise.
-#define EXIT_UNLESS(number, holds) \
-    if (!(holds)) std::_Exit(number)
-
 // Sends SIGTERM to this process after `delay` nanoseconds (at once for 0).
 bool signalAfter(long delay)
 {
@@ -80,14 +65,14 @@ TEST(BlockedWaitDeathTest, AnOpenOrAWriteEndsWheneverTheSignalComes)
                     if (wait == Wait::fifoOpen) {
                         ChannelTable table;
                         EXIT_UNLESS(1, signalAfter(delay));
-                        EXIT_UNLESS(2, messageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
+                        EXIT_UNLESS(2, fatalMessageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
                     } else {
                         int ends[2];
                         EXIT_UNLESS(3, ::pipe(ends) == 0);
                         OutputChannel file = fileChannel(1, ends[1], "pipe");
                         EXIT_UNLESS(4, signalAfter(delay));
                         // A whole buffer, four times what the pipe takes.
-                        EXIT_UNLESS(5, messageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) ==
+                        EXIT_UNLESS(5, fatalMessageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) ==
                                            "Terminated");
                         EXIT_UNLESS(6, file.bytesWritten <= static_cast<std::uint64_t>(::fcntl(ends[0], F_GETPIPE_SZ)));
                         EXIT_UNLESS(7, file.descriptor == -1);  // closed with the failure

@@ -22,22 +22,6 @@ namespace vexil {
 
 namespace {
 
-// The message of the FatalError that `action` raises, or "" when it raises none.
-template <typename Action>
-std::string messageOf(Action action)
-{
-    try {
-        action();
-    } catch (const FatalError& failure) {
-        return failure.message;
-    }
-    return "";
-}
-
-// In the child: 0 when `holds`, the failing check's number otherwise.
-#define EXIT_UNLESS(number, holds) \
-    if (!(holds)) std::_Exit(number)
-
 TEST(EndingSignalsDeathTest, EachSignalEndsWithItsReport)
 {
     struct Case {
@@ -51,13 +35,13 @@ TEST(EndingSignalsDeathTest, EachSignalEndsWithItsReport)
                 restoreDefaultEndingSignals();  // as a shell starts the program, whatever started the tests
                 installEndingSignalHandlers();
                 EXIT_UNLESS(1, !endingSignalNoted());
-                EXIT_UNLESS(2, messageOf([] { endIfSignalled(); }).empty());
+                EXIT_UNLESS(2, fatalMessageOf([] { endIfSignalled(); }).empty());
                 std::raise(c.signal);
                 EXIT_UNLESS(3, endingSignalNoted());
-                EXIT_UNLESS(4, messageOf([] { endIfSignalled(); }) == c.message);
+                EXIT_UNLESS(4, fatalMessageOf([] { endIfSignalled(); }) == c.message);
                 // A second, different signal does not change what is reported.
                 std::raise(c.signal == SIGTERM ? SIGHUP : SIGTERM);
-                EXIT_UNLESS(5, messageOf([] { raiseEndingSignal(); }) == c.message);
+                EXIT_UNLESS(5, fatalMessageOf([] { raiseEndingSignal(); }) == c.message);
                 std::_Exit(0);
             },
             testing::ExitedWithCode(0), "");
@@ -98,7 +82,7 @@ TEST(EndingSignalsDeathTest, AFileLineIsFinishedBeforeTheRunStops)
             std::raise(SIGTERM);
             writeString(file, "second");
             writeNumber(file, 2.5f);
-            EXIT_UNLESS(2, messageOf([&] { endLine(file); }) == "Terminated");
+            EXIT_UNLESS(2, fatalMessageOf([&] { endLine(file); }) == "Terminated");
             EXIT_UNLESS(3, std::string(file.buffer.data(), file.buffered) == "first line\r\nsecond 2.5 \r\n");
             flushChannel(file);
             ::close(descriptor);

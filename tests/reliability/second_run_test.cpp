@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "reliability/in_memory_run.h"
+#include "reliability/process_watch.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 #include "support/test_files.h"
@@ -53,17 +54,6 @@ bool flockHeld(const fs::path& path)
             line.find(std::string(" ") + file + " ") != std::string::npos)
             return true;
     return false;
-}
-
-template <typename Condition>
-bool waitUntil(Condition condition)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 // Reads the FIFO to its end once the first run writes it, and lets that run

@@ -1,4 +1,8 @@
 #pragma once
+// What runs in a test's child process: the ending signals at their default
+// actions, and checks that end the child with a status in place of an
+// assertion (a death test's child cannot report through GoogleTest).
+//
 // A program started by a test is started as a user's shell starts it: with
 // the ending signals at their default actions. A test binary run under
 // nohup, or as a background job of a script, inherits them ignored, and the
@@ -7,7 +11,11 @@
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
+
+#include "base/fatal_error.h"
 
 namespace vexil {
 
@@ -20,4 +28,20 @@ inline void restoreDefaultEndingSignals()
     for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(signal, &defaultAction, nullptr);
 }
 
+// The message of the FatalError that `action` raises, or "" when it raises none.
+template <typename Action>
+std::string fatalMessageOf(Action action)
+{
+    try {
+        action();
+    } catch (const FatalError& failure) {
+        return failure.message;
+    }
+    return "";
+}
+
 }  // namespace vexil
+
+// In the child: 0 when `holds`, the failing check's number otherwise.
+#define EXIT_UNLESS(number, holds) \
+    if (!(holds)) std::_Exit(number)
