@@ -43,6 +43,8 @@ struct Range {
 // many costs nothing but a '?' in place of a character that would have shown
 // well; leaving one out misplaces the cursor. So a range whose marks and
 // letters interleave is taken whole.
+// Laid out by hand: a comment names the ranges on its line.
+// clang-format off
 constexpr Range notOneColumn[] = {
     {0x0080, 0x009F},    // C1 controls
     {0x00AD, 0x00AD},    // soft hyphen, invisible on some terminals
@@ -147,6 +149,7 @@ constexpr Range notOneColumn[] = {
     {0xE0000, 0xE0FFF},  // tags and variation selectors supplement
     {0xF0000, 0x10FFFF}, // private use: any width the terminal's font gives
 };
+// clang-format on
 
 }  // namespace
 
