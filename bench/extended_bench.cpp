@@ -1,11 +1,11 @@
 // The layout and grid formulas in each implementation of the extended type:
 // the x87 long double (where it exists) and the integer one.
-#include <benchmark/benchmark.h>
+#include "base/extended.h"
+#include "base/portable_extended.h"
 
 #include <cfloat>
 
-#include "base/extended.h"
-#include "base/portable_extended.h"
+#include <benchmark/benchmark.h>
 
 using namespace vexil;
 

@@ -1,15 +1,15 @@
 // The cost of number text: the generators write a few numbers per object line,
 // so a large box array writes millions of them.
 
-#include <benchmark/benchmark.h>
+#include "output/number_text.h"
+#include "output/output_channel.h"
 
 #include <bit>
 #include <cstdint>
 #include <random>
 #include <vector>
 
-#include "output/number_text.h"
-#include "output/output_channel.h"
+#include <benchmark/benchmark.h>
 
 using namespace vexil;
 

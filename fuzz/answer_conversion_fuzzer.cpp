@@ -13,6 +13,8 @@
 //   type mark for the real kind exactly when for the integer kind, and an
 //   accepted integer is the accepted real rounded to a whole number.
 
+#include "console/answer_conversion.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -21,14 +23,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/answer_conversion.h"
-
 using namespace vexil;
 
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.
-#define check(holds) \
+#define check(holds)                                                                                                   \
     ((holds) ? void() : (std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #holds), std::abort()))
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -41,8 +41,8 @@ void checkRefusedCarriesNothing(const ConvertedAnswer& answer)
 
 bool sameResult(const ConvertedAnswer& a, const ConvertedAnswer& b)
 {
-    return a.refusal == b.refusal && a.text == b.text && std::bit_cast<std::uint32_t>(a.real) ==
-           std::bit_cast<std::uint32_t>(b.real) && a.integer == b.integer;
+    return a.refusal == b.refusal && a.text == b.text &&
+           std::bit_cast<std::uint32_t>(a.real) == std::bit_cast<std::uint32_t>(b.real) && a.integer == b.integer;
 }
 
 void checkText(std::string_view line)

@@ -22,6 +22,12 @@
 // the emulator puts in one column.
 // A finished or broken line is followed by a fresh one, as a question asked again.
 
+#include "console/key_decoder.h"
+#include "console/line_display.h"
+#include "console/line_editor.h"
+#include "console/utf8_text.h"
+#include "support/terminal_screen.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,18 +35,12 @@
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.h"
-#include "console/line_display.h"
-#include "console/line_editor.h"
-#include "console/utf8_text.h"
-#include "support/terminal_screen.h"
-
 using namespace vexil;
 
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.
-#define check(holds) \
+#define check(holds)                                                                                                   \
     ((holds) ? void() : (std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #holds), std::abort()))
 
 constexpr int width = 80;
@@ -70,8 +70,10 @@ std::vector<int> decodedKeys(const std::uint8_t* data, std::size_t size, bool re
     std::uint8_t separator = data[0];
     std::vector<std::string> bursts(1);
     for (std::size_t i = 1; i < size; ++i) {
-        if (data[i] == separator) bursts.emplace_back();
-        else bursts.back() += static_cast<char>(data[i]);
+        if (data[i] == separator)
+            bursts.emplace_back();
+        else
+            bursts.back() += static_cast<char>(data[i]);
     }
     KeyInput input = scriptedKeys(bursts);
     std::vector<int> keys;
@@ -86,11 +88,17 @@ std::vector<int> decodedKeys(const std::uint8_t* data, std::size_t size, bool re
 bool isCursorKey(int key)
 {
     switch (key) {
-    case keyLeft: case 29: case keyHome: case 11: case keyEnd: case 14:
-    case keyCtrlLeft: case 2: case keyCtrlRight: case 6:
-        return true;
-    default:
-        return false;
+    case keyLeft:
+    case 29:
+    case keyHome:
+    case 11:
+    case keyEnd:
+    case 14:
+    case keyCtrlLeft:
+    case 2:
+    case keyCtrlRight:
+    case 6: return true;
+    default: return false;
     }
 }
 
@@ -137,10 +145,7 @@ struct Session {
         line.utf8 = utf8;
     }
 
-    std::size_t lengthAt(const std::string& text, std::size_t at) const
-    {
-        return utf8 ? characterLength(text, at) : 1;
-    }
+    std::size_t lengthAt(const std::string& text, std::size_t at) const { return utf8 ? characterLength(text, at) : 1; }
 
     // screenRow shows every character outside ASCII as '?', as the display
     // shows its stand-ins.
@@ -193,7 +198,8 @@ struct Session {
             check(line.cursor == before.cursor + 1);
             check(line.text[line.cursor - 1] == static_cast<char>(key));
             std::size_t replaced = before.insertMode || before.cursor == before.text.size()
-                                       ? 0 : lengthAt(before.text, before.cursor);
+                                       ? 0
+                                       : lengthAt(before.text, before.cursor);
             check(line.text.size() == before.text.size() + 1 - replaced);
         }
         if (outcome == EditOutcome::finished || outcome == EditOutcome::userBreak) {

@@ -2,6 +2,9 @@
 // (tests/output/exact_number_text.h), which shares no code with it; and
 // integerText of any 64-bit integer against the stream library's digits.
 
+#include "output/exact_number_text.h"
+#include "output/number_text.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,15 +13,12 @@
 #include <cstring>
 #include <string>
 
-#include "output/exact_number_text.h"
-#include "output/number_text.h"
-
 using namespace vexil;
 
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.
-#define check(holds) \
+#define check(holds)                                                                                                   \
     ((holds) ? void() : (std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #holds), std::abort()))
 
 }  // namespace

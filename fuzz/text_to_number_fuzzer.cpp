@@ -6,6 +6,8 @@
 // - a text that is a number in the plain form (after the blanks are taken
 //   out), with E or D, reads as the C library's strtod reads it.
 
+#include "random/text_to_number.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,14 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "random/text_to_number.h"
-
 using namespace vexil;
 
 namespace {
 
 // A broken check names itself, then ends the run as a crash that libFuzzer saves.
-#define check(holds) \
+#define check(holds)                                                                                                   \
     ((holds) ? void() : (std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #holds), std::abort()))
 
 bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }

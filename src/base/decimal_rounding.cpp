@@ -1,5 +1,8 @@
 #include "base/decimal_rounding.h"
 
+#include "base/wide.h"
+#include "base/x87_format.h"
+
 #include <algorithm>
 #include <bit>
 #include <cassert>
@@ -8,9 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-#include "base/wide.h"
-#include "base/x87_format.h"
 
 namespace vexil {
 
@@ -232,8 +232,10 @@ ExtendedEncoding nearestWithNegativeExponent(std::uint64_t digitsValue, int k)
     int digitsLength = 64 - std::countl_zero(digitsValue);
     int shift = bitLength(divisor) - digitsLength - 1;
     BigNumber remainder = bigNumberFrom(digitsValue);
-    if (shift >= 0) shiftLeft(remainder, shift);
-    else shiftLeft(divisor, -shift);
+    if (shift >= 0)
+        shiftLeft(remainder, shift);
+    else
+        shiftLeft(divisor, -shift);
 
     // Step 2: restoring division. Each step doubles the remainder (always
     // below the divisor before it) and takes the divisor out once when it

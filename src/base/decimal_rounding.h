@@ -3,11 +3,11 @@
 // arithmetic alone, so that every platform reads the same bits whatever its
 // long double is, and taken as the working type Extended.
 
+#include "base/extended.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-
-#include "base/extended.h"
 
 namespace vexil {
 

@@ -1,9 +1,9 @@
 #include "base/ending_signals.h"
 
+#include "base/fatal_error.h"
+
 #include <ctime>
 #include <initializer_list>
-
-#include "base/fatal_error.h"
 
 namespace vexil {
 

@@ -1,8 +1,8 @@
 #include "base/extended.h"
 
-#include <cmath>
-
 #include "base/fatal_error.h"
+
+#include <cmath>
 
 namespace vexil {
 

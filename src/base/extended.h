@@ -7,10 +7,10 @@
 // Elsewhere, or when VEXIL_PORTABLE_EXTENDED is defined, Extended is the
 // integer implementation of the same format, which gives the same bits.
 
+#include "base/portable_extended.h"
+
 #include <cfloat>
 #include <cmath>
-
-#include "base/portable_extended.h"
 
 namespace vexil {
 

@@ -10,8 +10,8 @@
 namespace vexil {
 
 struct FatalError {
-    std::string message;   // the report's message text, such as "Disk full"
-    std::string location;  // "XXXX:XXXX", fixed for each place that raises
+    std::string message;        // the report's message text, such as "Disk full"
+    std::string location;       // "XXXX:XXXX", fixed for each place that raises
     std::string fileName = {};  // the output file concerned; empty when the failure is not a file's
 };
 
@@ -20,8 +20,7 @@ inline constexpr std::string_view breakMessage = "*Break*";
 
 // Throws a FatalError whose location is derived from the calling line, so the
 // same failure at the same place always reports the same address.
-[[noreturn]] void raiseFatal(std::string_view message,
-                             std::source_location where = std::source_location::current());
+[[noreturn]] void raiseFatal(std::string_view message, std::source_location where = std::source_location::current());
 
 // The same for a failure of the output file `fileName`, which a caller's
 // log is told along with the message.

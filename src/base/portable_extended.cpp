@@ -1,12 +1,12 @@
 #include "base/portable_extended.h"
 
+#include "base/wide.h"
+#include "base/x87_format.h"
+
 #include <bit>
 #include <cassert>
 #include <cstdint>
 #include <utility>
-
-#include "base/wide.h"
-#include "base/x87_format.h"
 
 namespace vexil {
 
@@ -149,10 +149,7 @@ PortableExtended makeExtended(bool negative, std::uint32_t biasedExponent, std::
 }
 
 PortableExtended makeZero(bool negative) { return makeExtended(negative, 0, 0); }
-PortableExtended makeInfinity(bool negative)
-{
-    return makeExtended(negative, x87ExponentMask, x87LeadingBit);
-}
+PortableExtended makeInfinity(bool negative) { return makeExtended(negative, x87ExponentMask, x87LeadingBit); }
 // The x87 "real indefinite", the NaN of an invalid operation.
 PortableExtended defaultNaN() { return makeExtended(true, x87ExponentMask, extendedDefaultNaNSignificand); }
 
@@ -243,13 +240,11 @@ std::uint64_t toInterchange(PortableExtended value, const InterchangeLayout& lay
 
 PortableExtended::PortableExtended(float value)
     : PortableExtended(fromInterchange(std::bit_cast<std::uint32_t>(value), singleLayout))
-{
-}
+{}
 
 PortableExtended::PortableExtended(double value)
     : PortableExtended(fromInterchange(std::bit_cast<std::uint64_t>(value), doubleLayout))
-{
-}
+{}
 
 PortableExtended::PortableExtended(int value) : PortableExtended(fromSigned(value)) {}
 PortableExtended::PortableExtended(long value) : PortableExtended(fromSigned(value)) {}
@@ -263,10 +258,7 @@ PortableExtended::operator float() const
     return std::bit_cast<float>(std::uint32_t(toInterchange(*this, singleLayout)));
 }
 
-PortableExtended::operator double() const
-{
-    return std::bit_cast<double>(toInterchange(*this, doubleLayout));
-}
+PortableExtended::operator double() const { return std::bit_cast<double>(toInterchange(*this, doubleLayout)); }
 
 // ---- Arithmetic ----
 

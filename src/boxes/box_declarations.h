@@ -4,8 +4,8 @@
 // fixed textures the variants wear when there are no random textures.
 
 #include "boxes/box_kind.h"
-#include "scene/run_records.h"
 #include "output/channel_table.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

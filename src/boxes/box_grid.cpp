@@ -1,24 +1,24 @@
 #include "boxes/box_grid.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "boxes/box_kind.h"
-#include "scene/grid_steps.h"
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
+#include "scene/grid_steps.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace vexil {
 
 namespace {
 
 struct GridState {
-    bool randomTextures = false;      // each box names a texture of its own
+    bool randomTextures = false;  // each box names a texture of its own
     // These two run on over the whole grid, never reset at a row or a layer.
-    float objectVariant = 0;          // 1 or 2 once a box is written
-    std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
+    float objectVariant = 0;         // 1 or 2 once a box is written
+    std::int64_t objectCounter = 0;  // boxes written so far; wide enough for any grid
     ProgressLine* progress = nullptr;
     // Every row repeats the columns' positions: the grid's first row makes
     // their texts, one at each line (a position too large to store ends the
@@ -34,8 +34,8 @@ void writeBoundingBox(OutputChannel& out, float sx, float sy, float sz, float cx
     writeLine(out, "         }");
 }
 
-void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridState& state,
-                     const NumberItemText& x, const NumberItemText& y, const NumberItemText& z)
+void writeObjectLine(OutputChannel& out, const OutputFileSet& files, const GridState& state, const NumberItemText& x,
+                     const NumberItemText& y, const NumberItemText& z)
 {
     const std::string& name = state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
     if (state.randomTextures) {

@@ -4,9 +4,9 @@
 // column (along X), each composite with its bounding box, and a last
 // translation that centres the array on the origin.
 
+#include "output/channel_table.h"
 #include "output/progress.h"
 #include "scene/run_records.h"
-#include "output/channel_table.h"
 
 namespace vexil {
 

@@ -1,27 +1,27 @@
 #include "boxes/box_grid_37.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "boxes/box_grid.h"
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "output/text.h"
 #include "scene/grid_steps.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace vexil {
 
 namespace {
 
 struct GridState {
-    bool randomTextures = false;      // each box names a texture of its own
+    bool randomTextures = false;  // each box names a texture of its own
     // The members of each row, each layer and the grid: a count of 0 or less
     // makes no element, and a row or layer without members makes none either.
     std::int64_t rowMembers = 0, layerMembers = 0, gridMembers = 0;
     // These two run on over the whole grid, never reset at a row or a layer.
-    float objectVariant = 0;          // 1 or 2 once a box is written
-    std::int64_t objectCounter = 0;   // boxes written so far; wide enough for any grid
+    float objectVariant = 0;         // 1 or 2 once a box is written
+    std::int64_t objectCounter = 0;  // boxes written so far; wide enough for any grid
     ProgressLine* progress = nullptr;
     // The grid's first row makes the columns' texts, and the rows after it copy them.
     std::vector<ComponentText> columnX;
@@ -33,8 +33,8 @@ struct GridState {
 // either language, not at the centring shift.
 void skipBoundingBox(float, float, float, float, float, float) {}
 
-void writeObjectLine37(OutputChannel& out, const OutputFileSet& files, const GridState& state,
-                       const ComponentText& x, const ComponentText& y, const ComponentText& z)
+void writeObjectLine37(OutputChannel& out, const OutputFileSet& files, const GridState& state, const ComponentText& x,
+                       const ComponentText& y, const ComponentText& z)
 {
     const std::string& name = state.objectVariant == 1 ? files.firstObjectName : files.secondObjectName;
     if (state.randomTextures) {

@@ -1,9 +1,9 @@
 #pragma once
 // The start of a box array: both files opened and the include file's comment.
 
-#include "scene/run_records.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

@@ -14,9 +14,6 @@ BoxShapeKind classifyBoxKind(std::string_view boxKind)
     return BoxShapeKind::unrecognised;
 }
 
-bool needsEdgeShapes(BoxShapeKind kind)
-{
-    return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere;
-}
+bool needsEdgeShapes(BoxShapeKind kind) { return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere; }
 
 }  // namespace vexil

@@ -1,7 +1,7 @@
 #include "boxes/box_objects.h"
 
-#include "scene/grid_steps.h"
 #include "output/line_writer.h"
+#include "scene/grid_steps.h"
 
 namespace vexil {
 
@@ -28,8 +28,8 @@ void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& d, cons
 
 // A rounded box (with its three body boxes) or a frame (without them): the
 // corner spheres and edge cylinders at the inner half sizes, in one union.
-void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant,
-                         bool withBody, bool textured)
+void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant, bool withBody,
+                         bool textured)
 {
     const float x = d.boxInnerHalfX, y = d.boxInnerHalfY, z = d.boxInnerHalfZ;
     const float nx = d.negBoxInnerHalfX, ny = d.negBoxInnerHalfY, nz = d.negBoxInnerHalfZ;
@@ -108,8 +108,7 @@ void writeBoxObjects(ChannelTable& channels, const RunRecords& run, BoxShapeKind
         writeRoundedVariant(out, layout, second, withBody, textured);
         break;
     }
-    case BoxShapeKind::unrecognised:
-        break;
+    case BoxShapeKind::unrecognised: break;
     }
 }
 

@@ -13,8 +13,8 @@ struct Variant {
 };
 
 // A plain box or a sphere: the one shape at the half sizes.
-void writeSingleShapeVariant37(OutputChannel& out, const LayoutDimensions& d, const Variant& variant,
-                               BoxShapeKind kind, bool textured)
+void writeSingleShapeVariant37(OutputChannel& out, const LayoutDimensions& d, const Variant& variant, BoxShapeKind kind,
+                               bool textured)
 {
     const float x = d.boxHalfX, y = d.boxHalfY, z = d.boxHalfZ;
     writeLine(out, "#declare ", variant.name, " = object {");
@@ -121,8 +121,7 @@ void writeBoxObjects37(ChannelTable& channels, const RunRecords& run, BoxShapeKi
         writeRoundedVariant37(out, settings, layout, second, withBody, textured);
         break;
     }
-    case BoxShapeKind::unrecognised:
-        break;
+    case BoxShapeKind::unrecognised: break;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "console/answer_conversion.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/decimal_rounding.h"
 #include "output/text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vexil {
 
@@ -29,9 +29,12 @@ std::size_t skipBlanks(std::string_view line, std::size_t at)
 int radixDigitValue(char c, int radix)
 {
     int value = -1;
-    if (isDecimalDigit(c)) value = c - '0';
-    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (isDecimalDigit(c))
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
     return value < radix ? value : -1;
 }
 
@@ -133,8 +136,10 @@ std::optional<WrittenNumber> readWrittenNumber(std::string_view line)
 {
     WrittenNumber number;
     std::size_t at = skipBlanks(line, 0);
-    if (at < line.size() && line[at] == '&') at = readRadixForm(line, at, number);
-    else at = readDecimal(line, at, number);
+    if (at < line.size() && line[at] == '&')
+        at = readRadixForm(line, at, number);
+    else
+        at = readDecimal(line, at, number);
     // Blanks may stand before the mark, as they may anywhere in the number;
     // a mark without digits before it marks a 0, as an empty line is one.
     at = skipBlanks(line, at);

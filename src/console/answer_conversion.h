@@ -24,9 +24,9 @@ enum class Refusal { none, malformed, overflow, typeMismatch };
 
 struct ConvertedAnswer {
     Refusal refusal = Refusal::none;
-    std::string text;           // textAnswer
-    float real = 0;             // realAnswer
-    std::int16_t integer = 0;   // integerAnswer
+    std::string text;          // textAnswer
+    float real = 0;            // realAnswer
+    std::int16_t integer = 0;  // integerAnswer
 };
 
 ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind);
@@ -38,11 +38,11 @@ enum class TypeMark { none, single, doublePrecision, integer, longInteger };
 
 struct WrittenNumber {
     bool negative = false;
-    std::string digits;            // significant digits, no leading zero; empty for zero
-    std::int64_t exponent = 0;     // the decimal value is digits times ten to this power
+    std::string digits;         // significant digits, no leading zero; empty for zero
+    std::int64_t exponent = 0;  // the decimal value is digits times ten to this power
     bool hasPointOrExponent = false;
-    bool radixForm = false;        // written with "&H", "&O" or "&"
-    std::uint32_t pattern = 0;     // radix form: the digits' value, held at 0x10000 once beyond 0xFFFF
+    bool radixForm = false;     // written with "&H", "&O" or "&"
+    std::uint32_t pattern = 0;  // radix form: the digits' value, held at 0x10000 once beyond 0xFFFF
     TypeMark mark = TypeMark::none;
 };
 

@@ -1,17 +1,18 @@
 #include "console/console.h"
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <strings.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include "base/ending_signals.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
 #include "console/typing_view.h"
 #include "console/utf8_text.h"
+
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -22,8 +23,7 @@ namespace {
 int screenWidth(int descriptor)
 {
     winsize size{};
-    if (::ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_col < 80)
-        return size.ws_col;
+    if (::ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_col < 80) return size.ws_col;
     return 80;
 }
 
@@ -63,8 +63,10 @@ void skipRestOfLine(Console& console, int byte)
 {
     while (byte != '\n') {
         byte = readByte(console.keys, waitForever);
-        if (byte == terminalChanged) takeTerminalEventsOutsideTyping(console);
-        else if (byte < 0) return;
+        if (byte == terminalChanged)
+            takeTerminalEventsOutsideTyping(console);
+        else if (byte < 0)
+            return;
     }
 }
 
@@ -82,7 +84,7 @@ ConsoleMode consoleModeFor(const TerminalFacts& facts)
 {
     if (!facts.keysFromTerminal)
         return facts.screenIsTerminal && !facts.lacksCursorMovement ? ConsoleMode::redirectedInputOnTerminal
-                                                                     : ConsoleMode::redirectedInput;
+                                                                    : ConsoleMode::redirectedInput;
     if (facts.lacksCursorMovement)
         return facts.screenIsTerminal && facts.typedKeysEchoed ? ConsoleMode::echoingLineModeTerminal
                                                                : ConsoleMode::unechoedLineModeTerminal;
@@ -113,18 +115,13 @@ Console openProcessConsole()
     console.channel = consoleChannelOn(1, drawsOnTerminal ? "\r\n" : "\n");
     if (drawsOnTerminal) console.channel.width = screenWidth(1);
     switch (console.mode) {
-    case ConsoleMode::editingTerminal:
-        saveTerminalSettings(0);
-        break;
+    case ConsoleMode::editingTerminal: saveTerminalSettings(0); break;
     case ConsoleMode::plainOutputTypingScreen:
-    case ConsoleMode::plainOutputNoTypingScreen:
-        saveTerminalSettings(0, true);
-        break;
+    case ConsoleMode::plainOutputNoTypingScreen: saveTerminalSettings(0, true); break;
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
     case ConsoleMode::redirectedInputOnTerminal:
-    case ConsoleMode::redirectedInput:
-        break;  // no raw mode: the keys are read as bytes
+    case ConsoleMode::redirectedInput: break;  // no raw mode: the keys are read as bytes
     }
     installEndingSignalHandlers();
     if (facts.keysFromTerminal || facts.screenIsTerminal) installTerminalEventHandlers();
@@ -146,14 +143,12 @@ bool channelDrawsOnTerminal(const Console& console)
 {
     switch (console.mode) {
     case ConsoleMode::editingTerminal:
-    case ConsoleMode::redirectedInputOnTerminal:
-        return true;
+    case ConsoleMode::redirectedInputOnTerminal: return true;
     case ConsoleMode::plainOutputTypingScreen:
     case ConsoleMode::plainOutputNoTypingScreen:
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
-    case ConsoleMode::redirectedInput:
-        return false;
+    case ConsoleMode::redirectedInput: return false;
     }
     return false;
 }
@@ -163,13 +158,11 @@ bool readsKeyBytes(const Console& console)
     switch (console.mode) {
     case ConsoleMode::editingTerminal:
     case ConsoleMode::plainOutputTypingScreen:
-    case ConsoleMode::plainOutputNoTypingScreen:
-        return false;
+    case ConsoleMode::plainOutputNoTypingScreen: return false;
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
     case ConsoleMode::redirectedInputOnTerminal:
-    case ConsoleMode::redirectedInput:
-        return true;
+    case ConsoleMode::redirectedInput: return true;
     }
     return true;
 }
@@ -192,18 +185,14 @@ std::string pollKey(Console& console, int waitMilliseconds)
     switch (console.mode) {
     case ConsoleMode::editingTerminal:
     case ConsoleMode::plainOutputTypingScreen:
-    case ConsoleMode::plainOutputNoTypingScreen:
-        key = readTerminalKey(console.keys, waitMilliseconds);
-        break;
+    case ConsoleMode::plainOutputNoTypingScreen: key = readTerminalKey(console.keys, waitMilliseconds); break;
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
         key = readKeyByte(console, waitMilliseconds);
         if (key >= 0) skipRestOfLine(console, key);
         break;
     case ConsoleMode::redirectedInputOnTerminal:
-    case ConsoleMode::redirectedInput:
-        key = readKeyByte(console, waitMilliseconds);
-        break;
+    case ConsoleMode::redirectedInput: key = readKeyByte(console, waitMilliseconds); break;
     }
     if (key == interruptedBySignal) raiseEndingSignal();
     if (key == endOfInput) throw InputEnded{};
@@ -220,17 +209,12 @@ void ringBell(Console& console)
     };
     switch (console.mode) {
     case ConsoleMode::editingTerminal:
-    case ConsoleMode::redirectedInputOnTerminal:
-        ringOn(console.channel);
-        break;
-    case ConsoleMode::plainOutputTypingScreen:
-        ringOn(console.typingScreen);
-        break;
+    case ConsoleMode::redirectedInputOnTerminal: ringOn(console.channel); break;
+    case ConsoleMode::plainOutputTypingScreen: ringOn(console.typingScreen); break;
     case ConsoleMode::plainOutputNoTypingScreen:
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
-    case ConsoleMode::redirectedInput:
-        break;  // the line is not drawn while it is typed
+    case ConsoleMode::redirectedInput: break;  // the line is not drawn while it is typed
     }
 }
 

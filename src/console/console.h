@@ -13,12 +13,12 @@
 // used in the same plain way, and reads in its own line mode: it echoes and
 // edits each line, and the program takes the finished line.
 
+#include "console/key_input.h"
+#include "output/output_channel.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "console/key_input.h"
-#include "output/output_channel.h"
 
 namespace vexil {
 
@@ -50,11 +50,11 @@ struct TerminalFacts {
 ConsoleMode consoleModeFor(const TerminalFacts& facts);
 
 struct Console {
-    OutputChannel channel;          // the consoleChannel
+    OutputChannel channel;  // the consoleChannel
     KeyInput keys;
     ConsoleMode mode = ConsoleMode::editingTerminal;
-    OutputChannel typingScreen;     // plainOutputTypingScreen: the keys' terminal
-    bool utf8 = false;              // the locale's characters are UTF-8: answers are edited by whole characters
+    OutputChannel typingScreen;         // plainOutputTypingScreen: the keys' terminal
+    bool utf8 = false;                  // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
 };
 

@@ -10,8 +10,7 @@ namespace vexil {
 
 std::string fatalReportLine(const FatalError& failure)
 {
-    return failure.message + " in " + "module " + std::string(reportModuleName) + " at address " +
-           failure.location;
+    return failure.message + " in " + "module " + std::string(reportModuleName) + " at address " + failure.location;
 }
 
 std::string errorStreamLine(const FatalError& failure)

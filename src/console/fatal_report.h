@@ -1,11 +1,11 @@
 #pragma once
 // The report that ends the run on a failure.
 
-#include <string>
-
-#include "console/console.h"
 #include "base/fatal_error.h"
+#include "console/console.h"
 #include "output/channel_table.h"
+
+#include <string>
 
 namespace vexil {
 

@@ -52,14 +52,24 @@ int tildeKey(int number, int modifier, bool rxvtCtrl)
     if (rxvtCtrl || modifier == ctrlModifier) return isEnd ? keyCtrlEnd : keyOther;
     if (modifier != noModifier) return keyOther;
     switch (number) {
-    case 1: case 7: return keyHome;
+    case 1:
+    case 7: return keyHome;
     case 2: return keyInsert;
     case 3: return keyDelete;
-    case 4: case 8: return keyEnd;
+    case 4:
+    case 8: return keyEnd;
     case 5: return keyPageUp;
     case 6: return keyPageDown;
-    case 11: case 12: case 13: case 14: case 15: return keyF1 + (number - 11);
-    case 17: case 18: case 19: case 20: case 21: return keyF6 + (number - 17);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return keyF1 + (number - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return keyF6 + (number - 17);
     case 23: return keyF11;
     case 24: return keyF12;
     default: return keyOther;

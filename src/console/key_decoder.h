@@ -3,9 +3,9 @@
 // control characters included (Enter is 13, Esc 27, Ctrl+C 3); the keys
 // without a character have codes from 1000 up.
 
-#include <string>
-
 #include "console/key_input.h"
+
+#include <string>
 
 namespace vexil {
 
@@ -23,7 +23,18 @@ enum KeyCode : int {
     keyCtrlLeft,
     keyCtrlRight,
     keyCtrlEnd,
-    keyF1, keyF2, keyF3, keyF4, keyF5, keyF6, keyF7, keyF8, keyF9, keyF10, keyF11, keyF12,
+    keyF1,
+    keyF2,
+    keyF3,
+    keyF4,
+    keyF5,
+    keyF6,
+    keyF7,
+    keyF8,
+    keyF9,
+    keyF10,
+    keyF11,
+    keyF12,
     keyOther,  // any other key without a character: Alt combinations, unknown sequences
 };
 

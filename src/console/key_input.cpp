@@ -1,14 +1,15 @@
 #include "console/key_input.h"
 
+#include "base/ending_signals.h"
+#include "console/terminal.h"
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include "base/ending_signals.h"
-#include "console/terminal.h"
 
 namespace vexil {
 

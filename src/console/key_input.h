@@ -18,7 +18,7 @@
 namespace vexil {
 
 struct KeyInput {
-    int descriptor = -1;               // -1: the script below
+    int descriptor = -1;  // -1: the script below
     std::vector<std::string> bursts;
     std::size_t burst = 0;             // the burst being read
     std::size_t position = 0;          // the next byte in it
@@ -27,10 +27,10 @@ struct KeyInput {
     bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
 };
 
-inline constexpr int noByte = -1;      // nothing arrived within the wait
-inline constexpr int endOfInput = -2;  // the input has ended (or the terminal is gone)
+inline constexpr int noByte = -1;               // nothing arrived within the wait
+inline constexpr int endOfInput = -2;           // the input has ended (or the terminal is gone)
 inline constexpr int interruptedBySignal = -3;  // an ending signal came (base/ending_signals.h)
-inline constexpr int terminalChanged = -4;  // a resume or a resize was noted (console/terminal.h)
+inline constexpr int terminalChanged = -4;      // a resume or a resize was noted (console/terminal.h)
 inline constexpr int waitForever = -1;
 
 // A 10 MB line takes 160 reads of this size; a paste fits in one.

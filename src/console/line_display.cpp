@@ -26,8 +26,10 @@ constexpr char standIn = '?';
 void showCharacter(std::string& out, std::string_view character)
 {
     if (character.size() > 1) {
-        if (takesOneColumn(character)) out += character;
-        else out += standIn;
+        if (takesOneColumn(character))
+            out += character;
+        else
+            out += standIn;
         return;
     }
     auto code = static_cast<unsigned char>(character[0]);

@@ -11,17 +11,17 @@
 //   ESC [ J     erase from the cursor to the end of the screen
 //   CR          cursor to column 1 of its row
 
+#include "console/line_editor.h"
+
 #include <string>
 #include <string_view>
-
-#include "console/line_editor.h"
 
 namespace vexil {
 
 struct LineDisplay {
     int startColumn = 1;  // the column right after the prompt, 1 to width
     int width = 80;
-    int cursorRow = 0;    // the row of the terminal's cursor, counted from the prompt's row
+    int cursorRow = 0;  // the row of the terminal's cursor, counted from the prompt's row
 };
 
 // The bytes that show `line` in full and put the cursor at its position.

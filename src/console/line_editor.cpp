@@ -1,25 +1,19 @@
 #include "console/line_editor.h"
 
-#include <string_view>
-
 #include "console/key_decoder.h"
 #include "console/utf8_text.h"
+
+#include <string_view>
 
 namespace vexil {
 
 namespace {
 
 // Words are runs of ASCII letters and digits; every other byte separates them.
-bool isWordByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool isWordByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // The characters of the line: one byte each but in UTF-8.
-std::size_t lengthAt(const AnswerLine& line, std::size_t at)
-{
-    return line.utf8 ? characterLength(line.text, at) : 1;
-}
+std::size_t lengthAt(const AnswerLine& line, std::size_t at) { return line.utf8 ? characterLength(line.text, at) : 1; }
 
 std::size_t startBefore(const AnswerLine& line, std::size_t at)
 {
@@ -119,47 +113,36 @@ EditOutcome applyKey(AnswerLine& line, int key)
     case backspaceKey:  // Ctrl+H
         removeBack(line);
         return EditOutcome::editing;
-    case keyDelete:
-        removeAtCursor(line);
-        return EditOutcome::editing;
-    case keyLeft: case ctrl(']'):
-        moveLeft(line);
-        return leavingInsertMode(line, EditOutcome::editing);
-    case keyRight: case ctrl('\\'):
-        return leavingInsertMode(line, moveRight(line));
-    case keyHome: case ctrl('K'):
-        line.cursor = 0;
-        return leavingInsertMode(line, EditOutcome::editing);
-    case keyEnd: case ctrl('N'):
-        line.cursor = line.text.size();
-        return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlLeft: case ctrl('B'):
-        moveWordLeft(line);
-        return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlRight: case ctrl('F'):
-        moveWordRight(line);
-        return leavingInsertMode(line, EditOutcome::editing);
-    case keyCtrlEnd: case ctrl('E'):
-        line.text.erase(line.cursor);
-        return leavingInsertMode(line, EditOutcome::editing);
-    case escKey: case ctrl('U'):
+    case keyDelete: removeAtCursor(line); return EditOutcome::editing;
+    case keyLeft:
+    case ctrl(']'): moveLeft(line); return leavingInsertMode(line, EditOutcome::editing);
+    case keyRight:
+    case ctrl('\\'): return leavingInsertMode(line, moveRight(line));
+    case keyHome:
+    case ctrl('K'): line.cursor = 0; return leavingInsertMode(line, EditOutcome::editing);
+    case keyEnd:
+    case ctrl('N'): line.cursor = line.text.size(); return leavingInsertMode(line, EditOutcome::editing);
+    case keyCtrlLeft:
+    case ctrl('B'): moveWordLeft(line); return leavingInsertMode(line, EditOutcome::editing);
+    case keyCtrlRight:
+    case ctrl('F'): moveWordRight(line); return leavingInsertMode(line, EditOutcome::editing);
+    case keyCtrlEnd:
+    case ctrl('E'): line.text.erase(line.cursor); return leavingInsertMode(line, EditOutcome::editing);
+    case escKey:
+    case ctrl('U'):
         line.text.clear();
         line.cursor = 0;
         return leavingInsertMode(line, EditOutcome::editing);
-    case keyInsert: case ctrl('R'):
-        line.insertMode = !line.insertMode;
-        return EditOutcome::editing;
+    case keyInsert:
+    case ctrl('R'): line.insertMode = !line.insertMode; return EditOutcome::editing;
     case ctrl('I'):  // Tab
         return typeTab(line);
     case ctrl('J'):  // line feed
-    case ctrl('T'):
-        return EditOutcome::editing;
-    case ctrl('C'):
-        return EditOutcome::userBreak;
-    case ctrl('G'): case ctrl('L'):
-        return EditOutcome::bell;
-    default:
-        break;
+    case ctrl('T'): return EditOutcome::editing;
+    case ctrl('C'): return EditOutcome::userBreak;
+    case ctrl('G'):
+    case ctrl('L'): return EditOutcome::bell;
+    default: break;
     }
     if (key < 0 || (key >= keyF1 && key <= keyF12)) return EditOutcome::editing;
     if (key >= 256) return EditOutcome::bell;  // arrows up and down, Page Up, Alt combinations, ...

@@ -13,10 +13,10 @@
 namespace vexil {
 
 struct AnswerLine {
-    std::string text;         // the typed bytes, at most maxAnswerLength of them
-    std::size_t cursor = 0;   // 0 (before the first byte) to text.size() (after the last), between characters
-    bool insertMode = false;  // false: a typed character replaces the one under the cursor
-    bool utf8 = false;        // characters are UTF-8, of one to four bytes
+    std::string text;                 // the typed bytes, at most maxAnswerLength of them
+    std::size_t cursor = 0;           // 0 (before the first byte) to text.size() (after the last), between characters
+    bool insertMode = false;          // false: a typed character replaces the one under the cursor
+    bool utf8 = false;                // characters are UTF-8, of one to four bytes
     std::string unfinishedCharacter;  // UTF-8: the first bytes of a character still being typed
 };
 

@@ -112,8 +112,7 @@ std::string readAnswerLine(Console& console, Prompt prompt)
     return line.text;
 }
 
-ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark,
-                           AnswerKind kind)
+ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark, AnswerKind kind)
 {
     for (;;) {
         writeString(console.channel, prompt);

@@ -4,12 +4,12 @@
 // with its messages and the question is asked again, so only accepted answers
 // come back.
 
-#include <string>
-#include <string_view>
-
 #include "console/answer_conversion.h"
 #include "console/console.h"
 #include "console/typing_view.h"
+
+#include <string>
+#include <string_view>
 
 namespace vexil {
 
@@ -17,8 +17,7 @@ namespace vexil {
 // answer and returns it converted. Ends the run with a FatalError on the
 // break ("*Break*") and when redirected input ends before anything was typed
 // ("Input past end of file"); an unfinished last line is an answer.
-ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark,
-                           AnswerKind kind);
+ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark, AnswerKind kind);
 
 // One typed line, edited and shown from the cursor on, after `prompt`
 // (already written), which is drawn again when the terminal changes under

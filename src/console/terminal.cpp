@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+
 #include <termios.h>
 #include <unistd.h>
 

@@ -32,8 +32,7 @@ void letOtherWriterCatchUp() { pauseMilliseconds(otherWriterMilliseconds); }
 
 }  // namespace
 
-std::string redrawPromptAndLine(LineDisplay& display, Prompt prompt, const AnswerLine& line, int width,
-                                int rowsUp)
+std::string redrawPromptAndLine(LineDisplay& display, Prompt prompt, const AnswerLine& line, int width, int rowsUp)
 {
     std::string out;
     if (rowsUp > 0) out += "\x1b[" + std::to_string(rowsUp) + "A";
@@ -71,8 +70,7 @@ TypingView startTyping(Console& console, Prompt prompt)
     case ConsoleMode::plainOutputNoTypingScreen:
     case ConsoleMode::echoingLineModeTerminal:
     case ConsoleMode::unechoedLineModeTerminal:
-    case ConsoleMode::redirectedInput:
-        break;  // the finished text is shown once
+    case ConsoleMode::redirectedInput: break;  // the finished text is shown once
     }
     return view;
 }

@@ -15,12 +15,12 @@
 //   ESC [ J     erase from the cursor to the end of the screen
 //   ESC [ K     erase from the cursor to the end of the row
 
-#include <string>
-#include <string_view>
-
 #include "console/console.h"
 #include "console/line_display.h"
 #include "console/line_editor.h"
+
+#include <string>
+#include <string_view>
 
 namespace vexil {
 
@@ -61,7 +61,6 @@ void leaveTypingScreen(Console& console);
 // The bytes that draw `prompt` and `line` from column 1 of the row
 // `rowsUp` rows above the cursor, wrapped at `width`; `display` is set for
 // the new layout.
-std::string redrawPromptAndLine(LineDisplay& display, Prompt prompt, const AnswerLine& line, int width,
-                                int rowsUp);
+std::string redrawPromptAndLine(LineDisplay& display, Prompt prompt, const AnswerLine& line, int width, int rowsUp);
 
 }  // namespace vexil

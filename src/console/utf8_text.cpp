@@ -3,6 +3,7 @@
 #include <cassert>
 #include <clocale>
 #include <cstring>
+
 #include <langinfo.h>
 
 namespace vexil {

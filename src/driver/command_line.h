@@ -3,12 +3,12 @@
 // line chooses the scene language of the files and answers --help and
 // --version, the way GNU tools do.
 
+#include "language/scene_language.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "language/scene_language.h"
 
 namespace vexil {
 

@@ -26,30 +26,30 @@ std::int16_t askInteger(Console& console, std::string_view prompt)
 // after the first begins in column 42.
 void askTileQuestions(Console& console, SceneSettings& settings)
 {
-    settings.tileWidth   = askReal(console,    "(X) Width of One Tile:                   ");
-    settings.tileHeight  = askReal(console,    "(Y) Height of One Tile:                  ");
-    settings.edgeRadius  = askReal(console,    "Round Edge Radius of Tile:               ");
+    settings.tileWidth = askReal(console, "(X) Width of One Tile:                   ");
+    settings.tileHeight = askReal(console, "(Y) Height of One Tile:                  ");
+    settings.edgeRadius = askReal(console, "Round Edge Radius of Tile:               ");
     settings.countAcross = askInteger(console, "Number of Tiles across:                  ");
-    settings.countDown   = askInteger(console, "Number of Tiles down:                    ");
-    settings.gap         = askReal(console,    "Grout Gap Between Tiles:                 ");
-    settings.objectName  = askText(console,    "Object Name:                             ");
-    settings.fileName    = askText(console,    "File Name:                               ");
+    settings.countDown = askInteger(console, "Number of Tiles down:                    ");
+    settings.gap = askReal(console, "Grout Gap Between Tiles:                 ");
+    settings.objectName = askText(console, "Object Name:                             ");
+    settings.fileName = askText(console, "File Name:                               ");
 }
 
 void askBoxQuestions(Console& console, SceneSettings& settings)
 {
-    settings.boxKind        = askText(console,    "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  ");
-    settings.boxWidth       = askReal(console,    "(X) Width of Box:                        ");
-    settings.boxHeight      = askReal(console,    "(Y) Height of Box:                       ");
-    settings.boxDepth       = askReal(console,    "(Z) Depth of Box:                        ");
-    settings.edgeRadius     = askReal(console,    "Round Edge Radius of Box:                ");
-    settings.countAcross    = askInteger(console, "Number of Boxes across:                  ");
-    settings.countDown      = askInteger(console, "Number of Boxes down:                    ");
-    settings.countDeep      = askInteger(console, "Number of Box Arrays Deep:               ");
-    settings.gap            = askReal(console,    "Gap Between Boxes:                       ");
-    settings.randomTextures = askText(console,    "Create Random Textures for Objects (Y):  ");
-    settings.objectName     = askText(console,    "Object Name:                             ");
-    settings.fileName       = askText(console,    "File Name:                               ");
+    settings.boxKind = askText(console, "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  ");
+    settings.boxWidth = askReal(console, "(X) Width of Box:                        ");
+    settings.boxHeight = askReal(console, "(Y) Height of Box:                       ");
+    settings.boxDepth = askReal(console, "(Z) Depth of Box:                        ");
+    settings.edgeRadius = askReal(console, "Round Edge Radius of Box:                ");
+    settings.countAcross = askInteger(console, "Number of Boxes across:                  ");
+    settings.countDown = askInteger(console, "Number of Boxes down:                    ");
+    settings.countDeep = askInteger(console, "Number of Box Arrays Deep:               ");
+    settings.gap = askReal(console, "Gap Between Boxes:                       ");
+    settings.randomTextures = askText(console, "Create Random Textures for Objects (Y):  ");
+    settings.objectName = askText(console, "Object Name:                             ");
+    settings.fileName = askText(console, "File Name:                               ");
 }
 
 // A mode answer other than A or B: the screen says so and waits for any key

@@ -1,12 +1,12 @@
 #include "driver/name_warnings.h"
 
+#include "boxes/box_kind.h"
+#include "output/text.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
-
-#include "boxes/box_kind.h"
-#include "output/text.h"
 
 namespace vexil {
 

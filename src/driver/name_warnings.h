@@ -21,11 +21,11 @@
 //     (with the files that it includes), which the scene file includes
 //     first, and which cannot be declared again as an object.
 
+#include "language/scene_language.h"
+#include "scene/run_records.h"
+
 #include <optional>
 #include <string>
-
-#include "scene/run_records.h"
-#include "language/scene_language.h"
 
 namespace vexil {
 

@@ -1,21 +1,22 @@
 #include "driver/run_flow.h"
 
+#include "base/ending_signals.h"
+#include "console/fatal_report.h"
+#include "driver/dialogue.h"
+#include "driver/name_warnings.h"
+#include "driver/scene_writers.h"
+#include "output/line_writer.h"
+#include "output/progress.h"
+#include "scene/run_records.h"
+#include "textures/random_textures.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
-
-#include "base/ending_signals.h"
-#include "console/fatal_report.h"
-#include "output/progress.h"
-#include "driver/dialogue.h"
-#include "driver/name_warnings.h"
-#include "scene/run_records.h"
-#include "driver/scene_writers.h"
-#include "output/line_writer.h"
-#include "textures/random_textures.h"
 
 namespace vexil {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The run from the first question to the banner.
 
-#include <string>
-#include <vector>
-
 #include "console/console.h"
 #include "language/scene_language.h"
 #include "output/channel_table.h"
 #include "random/clock.h"
+
+#include <string>
+#include <vector>
 
 namespace vexil {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The scene file (channel 3): includes, camera, lights and the fixed rotation.
 
-#include "scene/run_records.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

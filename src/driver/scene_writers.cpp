@@ -45,8 +45,7 @@ const SceneWriters& sceneWriters(SceneLanguage language)
     return language == SceneLanguage::version37 ? version37Writers : version1Writers;
 }
 
-void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run,
-                  ProgressLine& progress)
+void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run, ProgressLine& progress)
 {
     writers.header(channels, run);
     writers.declarations(channels, run);

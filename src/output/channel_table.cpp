@@ -1,15 +1,16 @@
 #include "output/channel_table.h"
 
+#include "base/ending_signals.h"
+#include "base/fatal_error.h"
+#include "output/file_failure.h"
+
 #include <algorithm>
 #include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "base/ending_signals.h"
-#include "base/fatal_error.h"
-#include "output/file_failure.h"
 
 namespace vexil {
 
@@ -38,8 +39,7 @@ bool isStandardStreamFile(const FileIdentity& file)
 }
 
 // In memory a file is its name, and every name of the run stays in memoryFiles.
-void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName,
-                       std::source_location where)
+void openMemoryChannel(ChannelTable& table, int number, const std::string& fileName, std::source_location where)
 {
     if (table.memoryFiles.contains(fileName)) raiseFileFatal("File already open", fileName, where);
     OutputChannel opened = memoryChannel(number);
@@ -72,10 +72,7 @@ int openForOutput(const std::string& fileName, std::source_location where)
 
 // Whether this run now holds the file against other runs. A file system that
 // has no locks gives none, and the file is written all the same.
-bool lockForThisRun(int descriptor)
-{
-    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-}
+bool lockForThisRun(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
 OutputChannel& openChannelNumbered(ChannelTable& table, int number, std::source_location where)
 {
@@ -224,7 +221,8 @@ bool namesSameFile(const ChannelTable& table, const std::string& first, const st
     if (table.inMemory) return false;
     // A name with a NUL denotes no file; opening it is refused later.
     if (first.find('\0') != std::string::npos || second.find('\0') != std::string::npos) return false;
-    struct stat firstStatus {}, secondStatus {};
+    struct stat firstStatus {
+    }, secondStatus{};
     if (::stat(first.c_str(), &firstStatus) != 0 || ::stat(second.c_str(), &secondStatus) != 0) return false;
     return identityOf(firstStatus) == identityOf(secondStatus);
 }

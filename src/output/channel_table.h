@@ -13,14 +13,14 @@
 // A failure raises the fatal error at the caller's line, so each place that
 // opens, reaches or closes a channel reports an address of its own.
 
+#include "output/output_channel.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
-
-#include "output/output_channel.h"
 
 namespace vexil {
 
@@ -60,13 +60,11 @@ void openChannel(ChannelTable& table, int number, const std::string& fileName,
 // later file never costs an earlier one the bytes written to it. So each
 // stage of a generator reaches the channel it writes here, as it begins,
 // rather than keeping a reference from an earlier stage.
-OutputChannel& channel(ChannelTable& table, int number,
-                       std::source_location where = std::source_location::current());
+OutputChannel& channel(ChannelTable& table, int number, std::source_location where = std::source_location::current());
 
 // Writes out what is left of the channel and releases its file, even when
 // that last write fails.
-void closeChannel(ChannelTable& table, int number,
-                  std::source_location where = std::source_location::current());
+void closeChannel(ChannelTable& table, int number, std::source_location where = std::source_location::current());
 
 // Closes every channel still open and gives up the locks of the run's files.
 // Used on every way out of the run, so it reports nothing: a channel whose

@@ -21,6 +21,8 @@
 // integer is refused when compiling: a number item is a single, a character is
 // a text, and an integer item has a sign position.
 
+#include "output/output_channel.h"
+
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
@@ -28,8 +30,6 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-
-#include "output/output_channel.h"
 
 namespace vexil {
 
@@ -85,8 +85,8 @@ inline constexpr bool isLiteralComponent<LiteralComponent<size>> = true;
 // plain), a component text made ahead, or a text such as "0".
 template <class Component>
 concept VectorComponent = std::same_as<Component, float> || std::same_as<Component, ComputedNumber> ||
-                          std::same_as<Component, ComponentText> || std::same_as<Component, std::string_view> ||
-                          isLiteralComponent<Component>;
+    std::same_as<Component, ComponentText> || std::same_as<Component, std::string_view> ||
+    isLiteralComponent<Component>;
 
 template <VectorComponent... Components>
 struct VectorItem {
@@ -97,8 +97,8 @@ struct VectorItem {
 // as the line is written.
 template <class Component>
 struct VectorComponentFor {
-    using type = std::conditional_t<std::convertible_to<const Component&, std::string_view>, std::string_view,
-                                    Component>;
+    using type =
+        std::conditional_t<std::convertible_to<const Component&, std::string_view>, std::string_view, Component>;
 };
 template <std::size_t size>
 struct VectorComponentFor<char[size]> {
@@ -119,11 +119,10 @@ template <class... Components>
 inline constexpr bool isVectorItem<VectorItem<Components...>> = true;
 
 template <class Item>
-concept LineItem =
-    std::same_as<Item, float> || std::same_as<Item, ComputedNumber> || std::same_as<Item, NumberItemText> ||
-    std::same_as<Item, PlainNumber> || isVectorItem<Item> ||
-    (std::signed_integral<Item> && !std::same_as<Item, char>) ||
-    std::convertible_to<const Item&, std::string_view>;
+concept LineItem = std::same_as<Item, float> || std::same_as<Item, ComputedNumber> ||
+                   std::same_as<Item, NumberItemText> || std::same_as<Item, PlainNumber> || isVectorItem<Item> ||
+                   (std::signed_integral<Item> && !std::same_as<Item, char>) ||
+                   std::convertible_to<const Item&, std::string_view>;
 
 // The number item's text without its sign position's blank and the blank
 // after it; from the channel's recent numbers, as writeNumber takes it.
@@ -164,8 +163,10 @@ inline char* putVectorComponent(char* to, OutputChannel& channel, const Componen
         return to;
     } else {
         const float value = [&component] {
-            if constexpr (std::same_as<Component, float>) return component;
-            else return component.compute(component.argument);
+            if constexpr (std::same_as<Component, float>)
+                return component;
+            else
+                return component.compute(component.argument);
         }();
         const NumberItemText& item = recentNumberItem(channel, value);
         const std::size_t blank = item.text[0] == ' ' ? 1 : 0;
@@ -192,8 +193,10 @@ inline void writeVectorItem(OutputChannel& channel, const VectorItem<Components.
     char* to = start;
     auto written = [&] {
         const auto size = static_cast<std::size_t>(to - start);
-        if (inPlace) channel.buffered += size;
-        else writeString(channel, std::string_view(start, size));
+        if (inPlace)
+            channel.buffered += size;
+        else
+            writeString(channel, std::string_view(start, size));
     };
     *to++ = '<';
     std::apply(

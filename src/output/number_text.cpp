@@ -1,5 +1,7 @@
 #include "output/number_text.h"
 
+#include "base/wide.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -7,16 +9,14 @@
 #include <charconv>
 #include <cmath>
 
-#include "base/wide.h"
-
 namespace vexil {
 
 namespace {
 
-constexpr int exactDigits = 16;   // the decimal expansion is first taken to 16 digits
-constexpr int shownDigits = 7;    // and then shortened to 7
-constexpr int fixedLowest = -7;   // fixed notation while the last digit is at most 7 places after the point
-constexpr int fixedWidest = 7;    // and while at most 7 digits stand before it
+constexpr int exactDigits = 16;  // the decimal expansion is first taken to 16 digits
+constexpr int shownDigits = 7;   // and then shortened to 7
+constexpr int fixedLowest = -7;  // fixed notation while the last digit is at most 7 places after the point
+constexpr int fixedWidest = 7;   // and while at most 7 digits stand before it
 
 // Single-precision layout.
 constexpr int fractionBits = 23;
@@ -24,7 +24,7 @@ constexpr std::uint32_t fractionMask = (std::uint32_t(1) << fractionBits) - 1;
 constexpr int exponentBias = 127;
 
 constexpr std::uint64_t lowestExpansion = 1'000'000'000'000'000;  // 10^15: sixteen digits
-constexpr std::uint64_t beyondExpansion = 10 * lowestExpansion;  // 10^16: seventeen
+constexpr std::uint64_t beyondExpansion = 10 * lowestExpansion;   // 10^16: seventeen
 
 // A magnitude taken to sixteen significant digits, correctly rounded: it is
 // digits x 10^(exponent - 15), with 10^15 <= digits <= 10^16 (10^16 only when
@@ -48,8 +48,8 @@ struct ShownDigits {
 SixteenDigits sixteenDigitsByText(float magnitude)
 {
     char text[32];
-    auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude),
-                                std::chars_format::scientific, exactDigits - 1);
+    auto result = std::to_chars(text, text + sizeof text, static_cast<double>(magnitude), std::chars_format::scientific,
+                                exactDigits - 1);
     assert(result.ec == std::errc());
     // text is "d.ddddddddddddddde±XX"
     SixteenDigits expansion{std::uint64_t(text[0] - '0'), 0};
@@ -197,7 +197,7 @@ char* formatNumberText(char* out, float value)
     *out++ = std::signbit(value) ? '-' : ' ';
     ShownDigits shown = shortenedDigits(std::fabs(value));
     const int n = shown.count;
-    const int p = shown.pointPosition;   // n + x in terms of D x 10^x
+    const int p = shown.pointPosition;  // n + x in terms of D x 10^x
     const int x = p - n;
 
     if (x >= fixedLowest && p <= fixedWidest) {
@@ -225,8 +225,7 @@ char* formatIntegerText(char* out, std::int64_t value)
 {
     *out++ = value < 0 ? '-' : ' ';
     // The magnitude as unsigned, so the most negative value is rendered too.
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                        : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     return std::to_chars(out, out + maxIntegerTextLength - 1, magnitude).ptr;
 }
 

@@ -7,10 +7,10 @@
 // that would need more than seven places, exponent notation ("1.234568E+07",
 // "1E-08"). Whole numbers show the sign position and their digits.
 
+#include "base/extended.h"
+
 #include <cstdint>
 #include <string>
-
-#include "base/extended.h"
 
 namespace vexil {
 

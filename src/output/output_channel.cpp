@@ -1,13 +1,14 @@
 #include "output/output_channel.h"
 
-#include <bit>
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
-
 #include "base/ending_signals.h"
 #include "output/file_failure.h"
 #include "output/number_text.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace vexil {
 
@@ -78,8 +79,7 @@ int writeOut(OutputChannel& channel, const char* data, std::size_t size)
 // from one place, whichever item or flush sent the bytes.
 void writeToFile(OutputChannel& channel, std::string_view bytes)
 {
-    if (int error = writeOut(channel, bytes.data(), bytes.size()); error != 0)
-        raiseWriteFailure(channel, error);
+    if (int error = writeOut(channel, bytes.data(), bytes.size()); error != 0) raiseWriteFailure(channel, error);
 }
 
 }  // namespace
@@ -87,12 +87,8 @@ void writeToFile(OutputChannel& channel, std::string_view bytes)
 void writeItem(OutputChannel& channel, std::string_view text)
 {
     switch (channel.target) {
-    case ChannelTarget::console:
-        writeConsoleItem(channel, text);
-        return;
-    case ChannelTarget::memory:
-        channel.bytes.append(text);
-        return;
+    case ChannelTarget::console: writeConsoleItem(channel, text); return;
+    case ChannelTarget::memory: channel.bytes.append(text); return;
     case ChannelTarget::file:
         // Fill the buffer, write it out whole, go on with the rest.
         while (!text.empty()) {
@@ -158,7 +154,7 @@ void endAnyLine(OutputChannel& channel)
 void flushChannel(OutputChannel& channel)
 {
     if (channel.target == ChannelTarget::console) {
-        if (channel.descriptor < 0) return;  // kept in `bytes`
+        if (channel.descriptor < 0) return;                             // kept in `bytes`
         writeOut(channel, channel.bytes.data(), channel.bytes.size());  // the screen is gone: go on
         channel.bytes.clear();
         return;

@@ -13,14 +13,14 @@
 // without files. The console channel tracks the cursor column of an 80-column
 // screen.
 
+#include "base/ending_signals.h"
+#include "output/number_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "base/ending_signals.h"
-#include "output/number_text.h"
 
 namespace vexil {
 
@@ -47,16 +47,16 @@ struct RecentNumber {
 inline constexpr int recentNumberSlotBits = 12;
 
 struct OutputChannel {
-    int number = 0;                 // 1 to 3 for a file channel, 0 for the console
+    int number = 0;  // 1 to 3 for a file channel, 0 for the console
     ChannelTarget target = ChannelTarget::memory;
-    int descriptor = -1;            // the file or terminal written to
-    std::string name;               // the file name the channel was opened on
-    std::string bytes;              // memory: everything written; console: not yet shown
-    std::vector<char> buffer;       // file: fileBufferSize bytes, the first `buffered`
-    std::size_t buffered = 0;       //   of them not yet written out
-    std::uint64_t bytesWritten = 0; // file: bytes already handed to the file
-    int column = 1;                 // console: where the next character appears
-    int width = 80;                 // console: the screen's columns
+    int descriptor = -1;             // the file or terminal written to
+    std::string name;                // the file name the channel was opened on
+    std::string bytes;               // memory: everything written; console: not yet shown
+    std::vector<char> buffer;        // file: fileBufferSize bytes, the first `buffered`
+    std::size_t buffered = 0;        //   of them not yet written out
+    std::uint64_t bytesWritten = 0;  // file: bytes already handed to the file
+    int column = 1;                  // console: where the next character appears
+    int width = 80;                  // console: the screen's columns
     std::string_view lineEnd = "\r\n";
     std::vector<RecentNumber> recentNumbers;  // made with the first number item
 };

@@ -10,13 +10,13 @@
 // The generators report after each row or texture. Most reports cost one
 // comparison: the clock is read only about a thousand times in a stage.
 
+#include "output/output_channel.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
-
-#include "output/output_channel.h"
 
 namespace vexil {
 

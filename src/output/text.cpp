@@ -1,8 +1,8 @@
 #include "output/text.h"
 
-#include <cstdio>
-
 #include "base/fatal_error.h"
+
+#include <cstdio>
 
 namespace vexil {
 

@@ -1,8 +1,8 @@
 #include "random/clock.h"
 
-#include <ctime>
-
 #include "base/extended.h"
+
+#include <ctime>
 
 namespace vexil {
 

@@ -6,7 +6,7 @@
 namespace vexil {
 
 struct TimeOfDay {
-    int hours = 0;       // 0 to 23
+    int hours = 0;  // 0 to 23
     int minutes = 0;
     int seconds = 0;
     int hundredths = 0;

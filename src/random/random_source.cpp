@@ -14,7 +14,7 @@ float nextRandom(RandomSource& random)
 void reseed(RandomSource& random, double seed)
 {
     auto bits = std::bit_cast<std::uint64_t>(seed);
-    auto highWord = static_cast<std::uint32_t>(bits >> 48);            // sign, exponent, top fraction bits
+    auto highWord = static_cast<std::uint32_t>(bits >> 48);  // sign, exponent, top fraction bits
     auto secondWord = static_cast<std::uint32_t>(bits >> 32) & 0xFFFF;
     std::uint32_t seedWord = highWord ^ secondWord;
     random.state = (random.state & 0xFF) | (seedWord << 8);

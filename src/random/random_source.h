@@ -3,9 +3,9 @@
 // whose values are singles from 0 up to, but not including, 1. The random
 // textures draw from it and reseed it from the clock; nothing else touches it.
 
-#include <cstdint>
-
 #include "base/extended.h"
+
+#include <cstdint>
 
 namespace vexil {
 

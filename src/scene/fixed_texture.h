@@ -2,9 +2,9 @@
 // The fixed textures that the two variants of a tile or a box wear: the same
 // finish, a colour of their own.
 
-#include <string_view>
-
 #include "output/output_channel.h"
+
+#include <string_view>
 
 namespace vexil {
 

@@ -3,9 +3,9 @@
 // beside their version-1 twin (scene/fixed_texture.h): the colour in a
 // pigment, the surface values in a finish.
 
-#include <string_view>
-
 #include "output/output_channel.h"
+
+#include <string_view>
 
 namespace vexil {
 

@@ -34,18 +34,12 @@ inline float gridPosition(float size, float gap, float pass)
 inline float enlarged(float extent) { return toSingle(Extended(extent) * Extended(boundingMargin)); }
 
 // (extent x 1.01) / 2: a bounding half extent.
-inline float enlargedHalf(float extent)
-{
-    return toSingle(Extended(extent) * Extended(boundingMargin) / 2);
-}
+inline float enlargedHalf(float extent) { return toSingle(Extended(extent) * Extended(boundingMargin) / 2); }
 
 // total / 2 - half: the centre of a span whose first element is centred on 0.
 inline float centreOf(float total, float half) { return toSingle(Extended(total) / 2 - Extended(half)); }
 
 // (total / 2 - half) x -1: the shift that brings that centre to the origin.
-inline float centringShift(float total, float half)
-{
-    return toSingle((Extended(total) / 2 - Extended(half)) * -1);
-}
+inline float centringShift(float total, float half) { return toSingle((Extended(total) / 2 - Extended(half)) * -1); }
 
 }  // namespace vexil

@@ -7,10 +7,7 @@ namespace vexil {
 namespace {
 
 // (size - edgeRadius x 2) / 2
-float innerHalf(float size, float edgeRadius)
-{
-    return toSingle((Extended(size) - Extended(edgeRadius) * 2) / 2);
-}
+float innerHalf(float size, float edgeRadius) { return toSingle((Extended(size) - Extended(edgeRadius) * 2) / 2); }
 
 // n x size + (n x gap - gap): for one element the size alone, for none -gap.
 float total(int count, float size, float gap)

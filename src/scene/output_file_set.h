@@ -1,10 +1,10 @@
 #pragma once
 // The names a run writes under: the three files and the declared objects.
 
-#include <string>
-
-#include "scene/scene_settings.h"
 #include "output/channel_table.h"
+#include "scene/scene_settings.h"
+
+#include <string>
 
 namespace vexil {
 
@@ -14,7 +14,7 @@ struct OutputFileSet {
     std::string sceneFileName;        // channel 3: camera and lights
     std::string firstObjectName;
     std::string secondObjectName;
-    std::string texturePrefix;        // put before "Tex" and the number of a random texture
+    std::string texturePrefix;  // put before "Tex" and the number of a random texture
 };
 
 // Replaces an empty file name by "Box" in `settings` and forms every name.

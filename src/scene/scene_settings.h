@@ -8,7 +8,7 @@
 namespace vexil {
 
 struct SceneSettings {
-    std::string modeChoice;      // "A" box arrays, "B" tiles (compared upper-cased)
+    std::string modeChoice;  // "A" box arrays, "B" tiles (compared upper-cased)
     float tileWidth = 0;
     float tileHeight = 0;
     float edgeRadius = 0;
@@ -17,7 +17,7 @@ struct SceneSettings {
     float gap = 0;
     std::string objectName;
     std::string fileName;
-    std::string boxKind;         // R, F, B or Q (compared upper-cased)
+    std::string boxKind;  // R, F, B or Q (compared upper-cased)
     float boxWidth = 0;
     float boxHeight = 0;
     float boxDepth = 0;

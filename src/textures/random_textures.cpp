@@ -1,10 +1,10 @@
 #include "textures/random_textures.h"
 
-#include <cstdint>
-
 #include "output/line_writer.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
+
+#include <cstdint>
 
 namespace vexil {
 

@@ -1,10 +1,10 @@
 #pragma once
 // One randomly drawn texture per box, appended to the declarations file.
 
-#include "output/progress.h"
-#include "scene/run_records.h"
 #include "output/channel_table.h"
+#include "output/progress.h"
 #include "random/clock.h"
+#include "scene/run_records.h"
 #include "textures/texture_block.h"
 
 namespace vexil {

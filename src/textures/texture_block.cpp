@@ -1,11 +1,11 @@
 #include "textures/texture_block.h"
 
-#include <array>
-
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
 #include "random/text_to_number.h"
+
+#include <array>
 
 namespace vexil {
 
@@ -13,9 +13,8 @@ namespace {
 
 // The first line of the body of each pattern pick 1 to 16; none for the plain colour.
 constexpr std::array<const char*, 16> patternLines = {
-    "    wood",   nullptr, "    granite",  nullptr,       "    bozo",    nullptr,
-    "    marble", nullptr, "    agate",    "    gradient", nullptr,      "    spotted",
-    nullptr,      "    leopard", nullptr,  "    onion",
+    "    wood",  nullptr,        "    granite", nullptr,       "    bozo", nullptr,       "    marble", nullptr,
+    "    agate", "    gradient", nullptr,       "    spotted", nullptr,    "    leopard", nullptr,      "    onion",
 };
 constexpr int gradientPick = 10;
 

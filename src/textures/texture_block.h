@@ -1,11 +1,11 @@
 #pragma once
 // Writing one random texture declaration to the declarations file.
 
-#include <string_view>
-
-#include "scene/layout.h"
 #include "output/output_channel.h"
+#include "scene/layout.h"
 #include "textures/texture_draw.h"
+
+#include <string_view>
 
 namespace vexil {
 

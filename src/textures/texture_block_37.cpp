@@ -1,10 +1,10 @@
 #include "textures/texture_block_37.h"
 
-#include <array>
-
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
+
+#include <array>
 
 namespace vexil {
 
@@ -17,15 +17,26 @@ struct Pattern37 {
 
 // Each pattern pick 1 to 16, in the places of version 1's pattern lines.
 constexpr std::array<Pattern37, 16> patterns = {{
-    {"wood", " ramp_wave noise_generator 1"}, {}, {"granite", " noise_generator 1"}, {},
-    {"bozo", " noise_generator 1"}, {}, {"marble", " ramp_wave noise_generator 1"}, {},
-    {"agate", " noise_generator 1"}, {"gradient", " noise_generator 1"}, {}, {"spotted", " noise_generator 1"},
-    {}, {"leopard", " noise_generator 1"}, {}, {"onion", " noise_generator 1"},
+    {"wood", " ramp_wave noise_generator 1"},
+    {},
+    {"granite", " noise_generator 1"},
+    {},
+    {"bozo", " noise_generator 1"},
+    {},
+    {"marble", " ramp_wave noise_generator 1"},
+    {},
+    {"agate", " noise_generator 1"},
+    {"gradient", " noise_generator 1"},
+    {},
+    {"spotted", " noise_generator 1"},
+    {},
+    {"leopard", " noise_generator 1"},
+    {},
+    {"onion", " noise_generator 1"},
 }};
 constexpr int gradientPick = 10;
 
-void writeFinish37(OutputChannel& out, float ambient, float diffuse, const TextureDraw& draw,
-                   const TextureStep& step)
+void writeFinish37(OutputChannel& out, float ambient, float diffuse, const TextureDraw& draw, const TextureStep& step)
 {
     writeLine(out, "    finish {");
     writeLine(out, "      ambient ", PlainNumber{ambient});

@@ -27,11 +27,11 @@
 // the light seen through the surface, but not its shadows, so without it only
 // what is seen through a surface is a little brighter.
 
-#include <string_view>
-
 #include "output/output_channel.h"
 #include "scene/layout.h"
 #include "textures/texture_draw.h"
+
+#include <string_view>
 
 namespace vexil {
 

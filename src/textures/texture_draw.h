@@ -3,13 +3,13 @@
 // values and 6 clock readings in a fixed order, whatever kind it turns out
 // to be, so the values of each texture depend on all the textures before it.
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "output/output_channel.h"
 #include "random/clock.h"
 #include "random/random_source.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vexil {
 
@@ -34,9 +34,9 @@ struct TextureDraw {
     float firstRed = 0, secondRed = 0;
     float firstGreen = 0, secondGreen = 0;
     float firstBlue = 0, secondBlue = 0;
-    ColorText firstColorText;   // the two colours of the colour map
+    ColorText firstColorText;  // the two colours of the colour map
     ColorText secondColorText;
-    ColorText firstRgbText;     // the same in 3.7's form, from the same number texts
+    ColorText firstRgbText;  // the same in 3.7's form, from the same number texts
     ColorText secondRgbText;
 };
 

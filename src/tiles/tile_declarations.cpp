@@ -1,7 +1,7 @@
 #include "tiles/tile_declarations.h"
 
-#include "scene/fixed_texture.h"
 #include "output/line_writer.h"
+#include "scene/fixed_texture.h"
 
 namespace vexil {
 

@@ -3,8 +3,8 @@
 // include file, the edge shapes S1, R1 and U1 from which a rounded tile is
 // built, and the fixed textures of the two tile variants and the grout.
 
-#include "scene/run_records.h"
 #include "output/channel_table.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

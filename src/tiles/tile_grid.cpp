@@ -1,10 +1,10 @@
 #include "tiles/tile_grid.h"
 
+#include "output/line_writer.h"
+#include "scene/grid_steps.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "scene/grid_steps.h"
-#include "output/line_writer.h"
 
 namespace vexil {
 

@@ -3,9 +3,9 @@
 // tiles, the two variants alternating over the whole grid, a grout slab
 // behind them, bounding boxes and the translation that centres the grid.
 
+#include "output/channel_table.h"
 #include "output/progress.h"
 #include "scene/run_records.h"
-#include "output/channel_table.h"
 
 namespace vexil {
 

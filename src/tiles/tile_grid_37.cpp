@@ -1,13 +1,13 @@
 #include "tiles/tile_grid_37.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
 #include "tiles/tile_grid.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace vexil {
 

@@ -2,9 +2,9 @@
 // Tiles mode, first step: the two files are opened and the include file gets
 // its header comment (counts and total size of the grid).
 
-#include "scene/run_records.h"
-#include "scene/output_file_set.h"
 #include "output/channel_table.h"
+#include "scene/output_file_set.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

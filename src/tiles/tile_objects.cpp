@@ -1,9 +1,9 @@
 #include "tiles/tile_objects.h"
 
-#include <string_view>
-
-#include "scene/grid_steps.h"
 #include "output/line_writer.h"
+#include "scene/grid_steps.h"
+
+#include <string_view>
 
 namespace vexil {
 

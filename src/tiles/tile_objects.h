@@ -3,8 +3,8 @@
 // Each is a rounded-edge tile around the origin (core box, four corner
 // spheres, four edge cylinders) in its own texture, with a bounding box.
 
-#include "scene/run_records.h"
 #include "output/channel_table.h"
+#include "scene/run_records.h"
 
 namespace vexil {
 

@@ -1,10 +1,10 @@
 #include "tiles/tile_objects_37.h"
 
-#include <string_view>
-
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
+
+#include <string_view>
 
 namespace vexil {
 

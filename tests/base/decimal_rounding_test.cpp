@@ -3,8 +3,7 @@
 // x87 format, the rounding is also compared bit for bit with glibc's strtold,
 // which rounds correctly to it, on random numbers and on the hard cases.
 #include "base/decimal_rounding.h"
-
-#include <gtest/gtest.h>
+#include "base/extended.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -17,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/extended.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -107,9 +106,8 @@ struct CarryCase {
 };
 
 const CarryCase carryCases[] = {
-    {-16378, "537936502897934961", -4948}, {-10637, "878893236194052241", -3220},
-    {-666, "326605044157565093", -218},    {-64, "542101086242752217", -37},
-    {500, "327339060789614187", 133},      {734, "903684466786629599", 203},
+    {-16378, "537936502897934961", -4948}, {-10637, "878893236194052241", -3220}, {-666, "326605044157565093", -218},
+    {-64, "542101086242752217", -37},      {500, "327339060789614187", 133},      {734, "903684466786629599", 203},
     {15702, "592914287684317978", 4709},
 };
 

@@ -6,7 +6,9 @@
 
 #if LDBL_MANT_DIG == 64
 
-#include <gtest/gtest.h>
+#include "base/extended.h"
+#include "base/fatal_error.h"
+#include "base/portable_extended.h"
 
 #include <bit>
 #include <cmath>
@@ -23,9 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/fatal_error.h"
-#include "base/extended.h"
-#include "base/portable_extended.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -167,7 +167,8 @@ public:
         if (expected.signAndExponent == portable.signAndExponent() && expected.significand == portable.significand())
             return;
         // Only a NaN payload may differ.
-        bool portableNaN = (portable.signAndExponent() & 0x7FFF) == 0x7FFF && portable.significand() != std::uint64_t{1} << 63;
+        bool portableNaN = (portable.signAndExponent() & 0x7FFF) == 0x7FFF && portable.significand() != std::uint64_t{1}
+                                                                                                            << 63;
         if (std::isnan(x87) && portableNaN) return;
         mismatch(operation, "", x87, pairOfBits(portable.signAndExponent(), portable.significand()).x87);
     }
@@ -177,28 +178,35 @@ public:
     {
         auto expectedDouble = static_cast<double>(x87);
         auto convertedDouble = static_cast<double>(portable);
-        if (!sameFloat(convertedDouble, expectedDouble)) mismatch(operation, " to double", expectedDouble, convertedDouble);
+        if (!sameFloat(convertedDouble, expectedDouble))
+            mismatch(operation, " to double", expectedDouble, convertedDouble);
         auto expectedSingle = static_cast<float>(x87);
         auto convertedSingle = static_cast<float>(portable);
-        if (!sameFloat(convertedSingle, expectedSingle)) mismatch(operation, " as float", expectedSingle, convertedSingle);
+        if (!sameFloat(convertedSingle, expectedSingle))
+            mismatch(operation, " as float", expectedSingle, convertedSingle);
         // A report is a thrown exception, which costs a thousand operations:
         // only every 64th value beyond the single range goes through it.
         bool overflow = std::isinf(expectedSingle) && !std::isinf(x87);
         if (overflow && ++overflows_ % 64 != 0) return;
         try {
             float single = toSingle(portable);
-            if (overflow) mismatch(operation, " to single", "Overflow", single);
-            else if (!sameFloat(single, expectedSingle)) mismatch(operation, " to single", expectedSingle, single);
+            if (overflow)
+                mismatch(operation, " to single", "Overflow", single);
+            else if (!sameFloat(single, expectedSingle))
+                mismatch(operation, " to single", expectedSingle, single);
         } catch (const FatalError& failure) {
-            if (!overflow || failure.message != "Overflow") mismatch(operation, " to single", expectedSingle, failure.message);
+            if (!overflow || failure.message != "Overflow")
+                mismatch(operation, " to single", expectedSingle, failure.message);
         }
     }
 
     void comparisons(Pair a, Pair b)
     {
-        bool portable[] = {a.portable < b.portable, a.portable <= b.portable, a.portable == b.portable,
-                           a.portable != b.portable, a.portable > b.portable, a.portable >= b.portable};
-        bool x87[] = {a.x87 < b.x87, a.x87 <= b.x87, a.x87 == b.x87, a.x87 != b.x87, a.x87 > b.x87, a.x87 >= b.x87};
+        bool portable[] = {a.portable<b.portable, a.portable <= b.portable, a.portable == b.portable,
+                                      a.portable != b.portable, a.portable>
+                               b.portable,
+                           a.portable >= b.portable};
+        bool x87[] = {a.x87<b.x87, a.x87 <= b.x87, a.x87 == b.x87, a.x87 != b.x87, a.x87> b.x87, a.x87 >= b.x87};
         static const char* const names[] = {"<", "<=", "==", "!=", ">", ">="};
         for (int i = 0; i < 6; ++i) {
             if (portable[i] != x87[i]) mismatch({names[i], a.x87, b.x87, true}, "", x87[i], portable[i]);
@@ -229,9 +237,12 @@ private:
     static std::string printable(const T& value)
     {
         std::ostringstream text;
-        if constexpr (std::is_same_v<T, long double>) text << describe(value);
-        else if constexpr (std::is_floating_point_v<T>) text << std::hexfloat << value;
-        else text << value;
+        if constexpr (std::is_same_v<T, long double>)
+            text << describe(value);
+        else if constexpr (std::is_floating_point_v<T>)
+            text << std::hexfloat << value;
+        else
+            text << value;
         return text.str();
     }
 };
@@ -292,9 +303,12 @@ TEST(ExtendedX87Differential, RandomFormulaChains)
 
     auto operand = [&]() -> Pair {
         switch (uniform(random, 0, 15)) {
-        case 0: case 1: return pairOf(randomSingle(random));
-        case 2: case 3: return pairOf(typedSingle(random));
-        case 4: case 5: return pairOf(static_cast<long long>(std::int16_t(random())));
+        case 0:
+        case 1: return pairOf(randomSingle(random));
+        case 2:
+        case 3: return pairOf(typedSingle(random));
+        case 4:
+        case 5: return pairOf(static_cast<long long>(std::int16_t(random())));
         case 6: return pairOf(static_cast<long long>(random()));  // any 64-bit integer
         case 7: return formulaConstant(random);
         case 8: return pairOf((random() & 1) ? -0.0f : 0.0f);
@@ -391,7 +405,8 @@ const OperandClass operandClasses[] = {
              std::uint64_t half = std::uint64_t{1} << (belowSingle - 1);
              std::uint64_t tails[] = {half, half + 1, half - 1, r()};
              significand = withLowBits(significand, belowSingle, tails[r() % 4]);
-             if (r() & 1) significand |= ~((std::uint64_t{1} << belowSingle) - 1);  // all ones above: rounds up to a carry
+             if (r() & 1)
+                 significand |= ~((std::uint64_t{1} << belowSingle) - 1);  // all ones above: rounds up to a carry
          }
          Pair a = finitePair(r() & 1, exponent, significand);
          static const float factors[] = {1, 2, 0.5f, -1, 3, 1.01f, 0x1p-24f};
@@ -462,10 +477,13 @@ const OperandClass operandClasses[] = {
     // infinities and NaNs where they can arise: division by zero and its sequels
     {"InfinitiesAndNaNs",
      [](Random& r) {
-         static const Pair edgeValues[] = {
-             {PE(1) / 0, 1.0L / 0.0L}, {PE(-1) / 0, -1.0L / 0.0L}, {PE(0) / 0, 0.0L / 0.0L},
-             pairOf(0.0f), pairOf(-0.0f), pairOf(std::numeric_limits<float>::infinity()),
-             pairOf(std::numeric_limits<float>::quiet_NaN())};
+         static const Pair edgeValues[] = {{PE(1) / 0, 1.0L / 0.0L},
+                                           {PE(-1) / 0, -1.0L / 0.0L},
+                                           {PE(0) / 0, 0.0L / 0.0L},
+                                           pairOf(0.0f),
+                                           pairOf(-0.0f),
+                                           pairOf(std::numeric_limits<float>::infinity()),
+                                           pairOf(std::numeric_limits<float>::quiet_NaN())};
          Pair edge = edgeValues[r() % std::size(edgeValues)];
          Pair other = (r() & 1) ? edgeValues[r() % std::size(edgeValues)] : randomEncoding(r);
          return (r() & 1) ? std::pair(edge, other) : std::pair(other, edge);
@@ -508,7 +526,8 @@ TEST(ExtendedX87Differential, ConversionsAreExact)
 
     for (long round = 0; round < rounds(); ++round) {
         auto wide = random();
-        expectSame("from int64", PE(static_cast<long long>(wide)), static_cast<long double>(static_cast<long long>(wide)));
+        expectSame("from int64", PE(static_cast<long long>(wide)),
+                   static_cast<long double>(static_cast<long long>(wide)));
         expectSame("from int32", PE(static_cast<int>(wide)), static_cast<int>(wide));
         expectSame("from uint64", PE(wide), static_cast<long double>(wide));
         // every float and double pattern, NaNs and infinities included

@@ -2,9 +2,10 @@
 // generators and on the rounding cases whose outcome is known exactly. These
 // run on every platform; the comparison with the x87 unit is in
 // extended_x87_differential_test.cpp.
+#include "base/extended.h"
 #include "base/portable_extended.h"
-
-#include <gtest/gtest.h>
+#include "output/number_text.h"
+#include "support/expect_fatal.h"
 
 #include <bit>
 #include <cfloat>
@@ -13,9 +14,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "base/extended.h"
-#include "output/number_text.h"
-#include "support/expect_fatal.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -158,8 +157,8 @@ TEST(PortableExtendedRounding, HalfwayCasesGoToEven)
 
 TEST(PortableExtendedRounding, IntegersConvertExactly)
 {
-    const long long cases[] = {1, -1, 32767, -32768, 2147483647, std::numeric_limits<long long>::max(),
-                               std::numeric_limits<long long>::min()};
+    const long long cases[] = {
+        1, -1, 32767, -32768, 2147483647, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
     for (long long value : cases) {
         PE converted = value;
         // Subtracting the value in two exact halves leaves zero only if nothing was lost.
@@ -201,8 +200,7 @@ TEST(PortableExtendedToSingle, OverflowEndsTheRun)
 {
     // From the halfway point above the largest single on, the single would be an infinity.
     const PE tooLarge[] = {PE(FLT_MAX) + PE(0x1p103f), PE(FLT_MAX) * 2, -PE(FLT_MAX) * 4, PE(1e30f) * 1e30f};
-    for (PE value : tooLarge)
-        EXPECT_FATAL(toSingle(value), "Overflow") << "exponent field " << value.signAndExponent();
+    for (PE value : tooLarge) EXPECT_FATAL(toSingle(value), "Overflow") << "exponent field " << value.signAndExponent();
     // A value that is already infinite stays so without a report.
     EXPECT_EQ(toSingle(PE(1) / 0), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(toSingle(PE(0) / 0)));

@@ -1,13 +1,13 @@
 // Whole files of a box array, byte for byte.
 
-#include <gtest/gtest.h>
-
-#include "driver/scene_writers.h"
 #include "boxes/box_golden.h"
 #include "boxes/box_run.h"
+#include "driver/scene_writers.h"
 #include "output/channel_table.h"
 #include "support/expect_fatal.h"
 #include "support/run_records.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -1,11 +1,11 @@
 // The built program in box arrays mode, answers typed from a file: the three
 // files on disk for each kind of box.
 
-#include <gtest/gtest.h>
-
 #include "boxes/box_golden.h"
 #include "boxes/box_sides_golden.h"
 #include "support/run_vexil.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -32,8 +32,8 @@ TEST_P(BoxEndToEnd, WritesTheThreeFiles)
 {
     const KindCase& c = GetParam();
     auto dir = freshDirectory(std::string("boxes-") + c.name);
-    ProgramRun run = runVexil(
-        answerFile({"a", c.kind, "1", "2", "3", ".125", "3", "1", "2", ".3", "n", "", "sides"}), dir);
+    ProgramRun run = runVexil(answerFile({"a", c.kind, "1", "2", "3", ".125", "3", "1", "2", ".3", "n", "", "sides"}),
+                              dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     EXPECT_EQ(readFile(dir / "sides.inc"), crLfText(sidesIncludeLines));
@@ -51,12 +51,12 @@ TEST_P(BoxEndToEnd, WritesTheThreeFiles)
     std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, BoxEndToEnd, testing::Values(
-    KindCase{"RoundedBox", "r", &sidesRoundedBoxDeclarationLines},
-    KindCase{"Frame", "F", &sidesFrameDeclarationLines},
-    KindCase{"PlainBox", "b", &sidesPlainBoxDeclarationLines},
-    KindCase{"Sphere", "Q", &sidesSphereDeclarationLines}),
-    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, BoxEndToEnd,
+                         testing::Values(KindCase{"RoundedBox", "r", &sidesRoundedBoxDeclarationLines},
+                                         KindCase{"Frame", "F", &sidesFrameDeclarationLines},
+                                         KindCase{"PlainBox", "b", &sidesPlainBoxDeclarationLines},
+                                         KindCase{"Sphere", "Q", &sidesSphereDeclarationLines}),
+                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 // The cube of rounded boxes on disk, held against its expected lines.
 TEST(BoxEndToEndFiles, CubeOfRoundedBoxesOnDisk)
@@ -75,7 +75,7 @@ TEST(BoxEndToEndFiles, RandomTextureReferencesMatchTheirDeclarations)
 {
     auto dir = freshDirectory("boxes-random");
     ProgramRun run = runVexil(answerFile({"a", "r", "4", "4", "4", ".5", "3", "2", "2", "1", "y", "Cube", "cube"}),
-                            dir);
+                              dir);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     std::vector<std::string> referenced, declared, expected;

@@ -1,11 +1,11 @@
 // The grid of boxes in the include file: nested composites, object lines,
 // bounding boxes and the centring translation.
 
-#include <gtest/gtest.h>
+#include "boxes/box_run.h"
 
 #include <string_view>
 
-#include "boxes/box_run.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -2,11 +2,10 @@
 // declarations file: heading, edge shapes, fixed textures.
 
 #include "boxes/box_header.h"
-
-#include <gtest/gtest.h>
-
 #include "boxes/box_run.h"
 #include "output/channel_table.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -76,11 +75,23 @@ const std::vector<std::string> edgeShapeLines = {
 };
 
 const std::vector<std::string> fixedTextureLines = {
-    "#declare Box_Texture1 =", "texture {", "    color red .6 green .5 blue .5", "    ambient .2",
-    "    diffuse .6", "    phong 1", "    phong_size 70", "}",
+    "#declare Box_Texture1 =",
+    "texture {",
+    "    color red .6 green .5 blue .5",
+    "    ambient .2",
+    "    diffuse .6",
+    "    phong 1",
+    "    phong_size 70",
+    "}",
     "",
-    "#declare Box_Texture2 =", "texture {", "    color red .3 green .5 blue .5", "    ambient .2",
-    "    diffuse .6", "    phong 1", "    phong_size 70", "}",
+    "#declare Box_Texture2 =",
+    "texture {",
+    "    color red .3 green .5 blue .5",
+    "    ambient .2",
+    "    diffuse .6",
+    "    phong 1",
+    "    phong_size 70",
+    "}",
 };
 
 struct SectionCase {
@@ -117,20 +128,15 @@ TEST_P(BoxDeclarationSection, HoldsTheLinesOfItsKind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByKindAndTextures, BoxDeclarationSection, testing::Values(
-    SectionCase{"R", "N", true, true, true},
-    SectionCase{"R", "Y", true, false, true},
-    SectionCase{"", "", true, true, true},
-    SectionCase{"r", "y", true, false, true},
-    SectionCase{"R", "yes", true, true, true},
-    SectionCase{"F", "N", true, true, true},
-    SectionCase{"f", "Y", true, false, true},
-    SectionCase{"B", "N", false, true, true},
-    SectionCase{"b", "Y", false, false, true},
-    SectionCase{"Q", "N", false, true, true},
-    SectionCase{"q", "y", false, false, true},
-    SectionCase{"X", "N", true, true, false},
-    SectionCase{"RF", "Y", true, false, false}),
+INSTANTIATE_TEST_SUITE_P(
+    ByKindAndTextures, BoxDeclarationSection,
+    testing::Values(SectionCase{"R", "N", true, true, true}, SectionCase{"R", "Y", true, false, true},
+                    SectionCase{"", "", true, true, true}, SectionCase{"r", "y", true, false, true},
+                    SectionCase{"R", "yes", true, true, true}, SectionCase{"F", "N", true, true, true},
+                    SectionCase{"f", "Y", true, false, true}, SectionCase{"B", "N", false, true, true},
+                    SectionCase{"b", "Y", false, false, true}, SectionCase{"Q", "N", false, true, true},
+                    SectionCase{"q", "y", false, false, true}, SectionCase{"X", "N", true, true, false},
+                    SectionCase{"RF", "Y", true, false, false}),
     [](const auto& info) { return answersName(info.param.boxKind, info.param.randomTextures); });
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The declarations of the two variants B1 and B2 in the declarations file.
 
-#include <gtest/gtest.h>
+#include "boxes/box_run.h"
 
 #include <algorithm>
 
-#include "boxes/box_run.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -80,11 +80,10 @@ TEST_P(BoxObjectLineCount, RoundedKindsEndWithTwoEmptyLinesAndWearTheirTexture)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RoundedAndFrame, BoxObjectLineCount, testing::Values(
-    CountCase{"R", "N", 34}, CountCase{"R", "Y", 33},
-    CountCase{"", "N", 34},
-    CountCase{"F", "N", 31}, CountCase{"F", "Y", 30}),
-    [](const auto& info) { return answersName(info.param.boxKind, info.param.randomTextures); });
+INSTANTIATE_TEST_SUITE_P(RoundedAndFrame, BoxObjectLineCount,
+                         testing::Values(CountCase{"R", "N", 34}, CountCase{"R", "Y", 33}, CountCase{"", "N", 34},
+                                         CountCase{"F", "N", 31}, CountCase{"F", "Y", 30}),
+                         [](const auto& info) { return answersName(info.param.boxKind, info.param.randomTextures); });
 
 TEST(BoxObjects, FrameHasNoBodyBoxes)
 {
@@ -98,11 +97,7 @@ TEST(BoxObjects, FrameHasNoBodyBoxes)
 TEST(BoxObjects, PlainBoxWithFixedTextures)
 {
     const std::vector<std::string> first = {
-        "#declare B1 = object {",
-        "   box { UnitBox scale < 2  2  2 > }",
-        "        texture { Box_Texture1 }",
-        "}",
-        "",
+        "#declare B1 = object {", "   box { UnitBox scale < 2  2  2 > }", "        texture { Box_Texture1 }", "}", "",
     };
     const std::vector<std::string> second = {
         "#declare B2 = object {",
@@ -128,11 +123,7 @@ TEST(BoxObjects, SphereWithRandomTexturesCarriesNoTexture)
         "",
     };
     const std::vector<std::string> second = {
-        "#declare B2 = object {",
-        "   quadric { Sphere scale < 2  2  .5 > }",
-        "}",
-        "",
-        "",
+        "#declare B2 = object {", "   quadric { Sphere scale < 2  2  .5 > }", "}", "", "",
     };
     Variants v = variantsOf(settings);
     EXPECT_EQ(v.first, first);

@@ -2,11 +2,11 @@
 // ray tracer: it must parse them in its version 1.0 language mode and show
 // both variants in their fixed textures.
 
-#include <gtest/gtest.h>
-
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -23,7 +23,7 @@ TEST_P(BoxRender, RayTracerRendersBothVariants)
     // Mode, kind, width, height, depth, radius, across, down, deep, gap,
     // random textures, object name, file name.
     ProgramRun run = runVexil(answerFile({"A", kind, "4", "4", "4", ".5", "2", "2", "1", "1", "N", "", name}),
-                            directory);
+                              directory);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
 
     RayTracerRun png = runRayTracer(directory, name + ".pov", name + ".png");

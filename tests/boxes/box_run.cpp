@@ -1,11 +1,11 @@
 #include "boxes/box_run.h"
 
-#include <utility>
-
 #include "driver/scene_writers.h"
 #include "output/channel_table.h"
 #include "support/run_records.h"
 #include "support/test_files.h"
+
+#include <utility>
 
 namespace vexil {
 
@@ -36,7 +36,8 @@ BoxRun runBoxArray(SceneSettings settings, SceneLanguage language)
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;
-    run.declarationsOpen = table.openChannels[2].has_value() && table.openChannels[2]->name == files.declarationFileName;
+    run.declarationsOpen = table.openChannels[2].has_value() &&
+                           table.openChannels[2]->name == files.declarationFileName;
     if (run.includeClosed) run.includeBytes = table.memoryFiles[files.includeFileName];
     if (run.declarationsOpen) run.declarationBytes = table.openChannels[2]->bytes;
     return run;

@@ -2,19 +2,19 @@
 // Runs the box array generator in memory on a set of answers, the way a run
 // of the program would: names, then sizes, then the two files.
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "language/scene_language.h"
 #include "scene/scene_settings.h"
 #include "support/test_files.h"  // crLfText, for the expected lines of the tests
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace vexil {
 
 struct BoxRun {
-    std::string includeBytes;       // channel 1, closed by the generator
-    std::string declarationBytes;   // channel 2, still open afterwards
+    std::string includeBytes;      // channel 1, closed by the generator
+    std::string declarationBytes;  // channel 2, still open afterwards
     bool includeClosed = false;
     bool declarationsOpen = false;
 };

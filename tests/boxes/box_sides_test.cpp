@@ -2,10 +2,10 @@
 // every kind of box, and a grid whose rows and layers hold odd numbers of
 // boxes. Cubes hide every slip between the axes; these do not.
 
-#include <gtest/gtest.h>
-
 #include "boxes/box_run.h"
 #include "boxes/box_sides_golden.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -49,12 +49,12 @@ TEST_P(BoxSides, BothFilesWhole)
     EXPECT_EQ(run.declarationBytes, crLfText(*GetParam().declarationLines));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, BoxSides, testing::Values(
-    SidesCase{"RoundedBox", "R", &sidesRoundedBoxDeclarationLines},
-    SidesCase{"Frame", "F", &sidesFrameDeclarationLines},
-    SidesCase{"PlainBox", "B", &sidesPlainBoxDeclarationLines},
-    SidesCase{"Sphere", "Q", &sidesSphereDeclarationLines}),
-    [](const testing::TestParamInfo<SidesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, BoxSides,
+                         testing::Values(SidesCase{"RoundedBox", "R", &sidesRoundedBoxDeclarationLines},
+                                         SidesCase{"Frame", "F", &sidesFrameDeclarationLines},
+                                         SidesCase{"PlainBox", "B", &sidesPlainBoxDeclarationLines},
+                                         SidesCase{"Sphere", "Q", &sidesSphereDeclarationLines}),
+                         [](const testing::TestParamInfo<SidesCase>& info) { return std::string(info.param.name); });
 
 TEST(BoxSidesGrid, CheckerboardAndTextureNumbersRunOnIntoTheNextLayer)
 {

@@ -3,12 +3,12 @@
 // that draws nothing), the variants of each kind with the edge shapes that a
 // size of 0 leaves out, and names as typed.
 
-#include <gtest/gtest.h>
+#include "boxes/box_run.h"
 
 #include <string>
 #include <vector>
 
-#include "boxes/box_run.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -33,32 +33,31 @@ TEST(Boxes37, WorkedGridWithRandomTextures)
     const BoxRun run = runBoxArray(settings, SceneLanguage::version37);
     ASSERT_TRUE(run.includeClosed);
     EXPECT_TRUE(run.declarationsOpen);
-    EXPECT_EQ(linesOf(run.includeBytes),
-              (std::vector<std::string>{
-                  "/*           - Boxes generated with Vexil 0.1 -",
-                  "           2 Box(es) across  2 Box(es) down 1 Arrays deep",
-                  "           Total Size: X= 9 Y= 9 Z= 4 ",
-                  "           Scene language: POV-Ray 3.7",
-                  "*/",
-                  "",
-                  "",
-                  "",
-                  "object {",
-                  " union {",
-                  "   union {",
-                  "     object { Cube1 texture { CubeTex1 } translate <0, 0, 0> }",
-                  "     object { Cube2 texture { CubeTex2 } translate <5, 0, 0> }",
-                  "     }",
-                  "   union {",
-                  "     object { Cube1 texture { CubeTex3 } translate <0, 5, 0> }",
-                  "     object { Cube2 texture { CubeTex4 } translate <5, 5, 0> }",
-                  "     }",
-                  "",
-                  "   }",
-                  "",
-                  "translate <-2.5, -2.5, 0>",
-                  "}",
-              }));
+    EXPECT_EQ(linesOf(run.includeBytes), (std::vector<std::string>{
+                                             "/*           - Boxes generated with Vexil 0.1 -",
+                                             "           2 Box(es) across  2 Box(es) down 1 Arrays deep",
+                                             "           Total Size: X= 9 Y= 9 Z= 4 ",
+                                             "           Scene language: POV-Ray 3.7",
+                                             "*/",
+                                             "",
+                                             "",
+                                             "",
+                                             "object {",
+                                             " union {",
+                                             "   union {",
+                                             "     object { Cube1 texture { CubeTex1 } translate <0, 0, 0> }",
+                                             "     object { Cube2 texture { CubeTex2 } translate <5, 0, 0> }",
+                                             "     }",
+                                             "   union {",
+                                             "     object { Cube1 texture { CubeTex3 } translate <0, 5, 0> }",
+                                             "     object { Cube2 texture { CubeTex4 } translate <5, 5, 0> }",
+                                             "     }",
+                                             "",
+                                             "   }",
+                                             "",
+                                             "translate <-2.5, -2.5, 0>",
+                                             "}",
+                                         }));
 }
 
 // Without a single box the file still holds one object, which draws nothing;
@@ -117,7 +116,8 @@ TEST(Boxes37, UnionsFollowTheCounts)
         std::vector<std::string> structure;
         std::size_t boxes = 0;
         for (const std::string& line : lines) {
-            if (line.starts_with("     object { ")) ++boxes;
+            if (line.starts_with("     object { "))
+                ++boxes;
             else if (line.ends_with(" {") || line == "     }" || line == "   }" || line == "  " + emptyObjectLine)
                 structure.push_back(line);
         }
@@ -184,7 +184,9 @@ TEST(Boxes37, RoundedBoxDeclarations)
     };
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + std::ssize(expected)), expected);
-    EXPECT_EQ(countRuns(lines, {"#declare B1 =", "object {", "  union {",
+    EXPECT_EQ(countRuns(lines, {"#declare B1 =",
+                                "object {",
+                                "  union {",
                                 "    box { <-1, -1, -2.5>, <1, 1, 2.5> }",
                                 "    box { <-1.5, -1, -2>, <1.5, 1, 2> }",
                                 "    box { <-1, -1.5, -2>, <1, 1.5, 2> }",
@@ -227,7 +229,8 @@ TEST(Boxes37, WhatASizeOfZeroLeavesOut)
                                 "// X1 is left out: it has a size of 0",
                                 "#declare Y1 = cylinder { <0, -1, 0>, <0, 1, 0>, 1 scale <.5, .5, .5> }"}),
               1);
-    EXPECT_EQ(countRuns(lines, {"#declare B1 =", "object {", "  union {", "    object { S1 translate <0, .5, -.5> }"}), 1);
+    EXPECT_EQ(countRuns(lines, {"#declare B1 =", "object {", "  union {", "    object { S1 translate <0, .5, -.5> }"}),
+              1);
     for (const std::string& line : lines) EXPECT_EQ(line.find("object { X1"), std::string::npos) << line;
 
     // A frame of radius 0 has no piece left: an object that draws nothing.
@@ -291,9 +294,10 @@ TEST(Boxes37, PlainBoxAndSphereVariants)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind + " " + c.shape);
         const std::vector<std::string> lines = declarationLines(boxSettings(c.kind, c.width, c.height, c.depth, .5f));
-        EXPECT_EQ(countRuns(lines, {"#declare B1 = object {", c.shape, "        texture { Box_Texture1 }", "}", ""}), 1);
-        EXPECT_EQ(countRuns(lines, {"#declare B2 = object {", c.shape, "        texture { Box_Texture2 }", "}", "", ""}),
+        EXPECT_EQ(countRuns(lines, {"#declare B1 = object {", c.shape, "        texture { Box_Texture1 }", "}", ""}),
                   1);
+        EXPECT_EQ(
+            countRuns(lines, {"#declare B2 = object {", c.shape, "        texture { Box_Texture2 }", "}", "", ""}), 1);
         // No edge shapes for these kinds.
         EXPECT_EQ(lines[2], "");
     }

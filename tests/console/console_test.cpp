@@ -1,13 +1,13 @@
 // The console's plain ways: terminals that cannot move the cursor, the line
 // mode they read in, and the line end as the program exits.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "console/console.h"
 #include "console/read_answer.h"
 #include "support/terminal_screen.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -20,8 +20,8 @@ TEST(Console, TerminalsWithoutCursorMovement)
     struct Case {
         const char* term;
         bool lacks;
-    } cases[] = {{"dumb", true}, {"cons25", true}, {"emacs", true}, {"DUMB", true},
-                 {"xterm", false}, {"dumb-emacs", false}, {"", false}, {nullptr, false}};
+    } cases[] = {{"dumb", true},   {"cons25", true},      {"emacs", true}, {"DUMB", true},
+                 {"xterm", false}, {"dumb-emacs", false}, {"", false},     {nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term ? c.term : "(unset)");
         EXPECT_EQ(terminalLacksCursorMovement(c.term), c.lacks);
@@ -97,8 +97,8 @@ TEST(Console, ClosingEndsARowLeftOpenAtATerminal)
     struct Case {
         const char* name;
         ConsoleMode mode;
-        bool rowEnded;       // the last text was followed by a line end
-        const char* added;   // by closing the console
+        bool rowEnded;      // the last text was followed by a line end
+        const char* added;  // by closing the console
     } cases[] = {
         {"terminal inside a row", ConsoleMode::editingTerminal, false, "\r\n"},
         {"terminal at a row's start", ConsoleMode::editingTerminal, true, ""},

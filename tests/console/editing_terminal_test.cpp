@@ -2,17 +2,16 @@
 // an Esc followed at once by Enter or Ctrl+C, a long paste, and a UTF-8
 // character edited whole.
 
-#include <gtest/gtest.h>
-
-#include <poll.h>
-#include <unistd.h>
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
 
 #include <cerrno>
 #include <stdexcept>
 #include <string>
 
-#include "support/pty_session.h"
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -33,7 +32,8 @@ struct EditingRun : testing::Test {
     void expectScreen(const std::function<bool()>& shows, const char* what)
     {
         ASSERT_TRUE(waitForScreen(session, [&](const TerminalScreen&) { return shows(); }))
-            << what << ", but the screen shows:\n" << screenText(session.screen);
+            << what << ", but the screen shows:\n"
+            << screenText(session.screen);
     }
 
     bool cursorAt(int row, int column) const { return cursorPlace(session.screen) == CursorPlace{row, column}; }
@@ -42,7 +42,8 @@ struct EditingRun : testing::Test {
     // 0 for the banner, 130 after the break.
     void expectEnd(std::string_view key = {}, int status = 0)
     {
-        ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
+        ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n"
+                                              << screenText(session.screen);
         EXPECT_EQ(session.exitStatus, status);
     }
 
@@ -78,8 +79,11 @@ TEST_F(EditingRun, EscThenEnterFinishesTheClearedLine)
 {
     start();
     typeKeys(session, "xyz\x1b\r");
-    expectScreen([&] { return row(0) == "Enter either an A or a B" && row(2) == "Hit Any Key to continue or CTRL+BREAK to exit."; },
-                 "the empty mode answer refused");
+    expectScreen(
+        [&] {
+            return row(0) == "Enter either an A or a B" && row(2) == "Hit Any Key to continue or CTRL+BREAK to exit.";
+        },
+        "the empty mode answer refused");
     EXPECT_EQ(session.screen.bells, 0);
     typeKeys(session, "k");
     expectScreen([&] { return row(0) == modePrompt && cursorAt(0, 37); }, "the first question again");
@@ -109,10 +113,12 @@ TEST_F(EditingRun, LongPasteIsRedrawnPerBurstAndKeepsTheFirst255Bytes)
     std::size_t before = session.transcript.size();
     paste(text);
     const std::string kept = text.substr(0, 255);
-    expectScreen([&] {
-        return row(0) == modePrompt + " " + kept.substr(0, 43) && row(1) == kept.substr(43, 80) &&
-               row(2) == kept.substr(123, 80) && row(3) == kept.substr(203) && cursorAt(3, 52);
-    }, "the first 255 characters");
+    expectScreen(
+        [&] {
+            return row(0) == modePrompt + " " + kept.substr(0, 43) && row(1) == kept.substr(43, 80) &&
+                   row(2) == kept.substr(123, 80) && row(3) == kept.substr(203) && cursorAt(3, 52);
+        },
+        "the first 255 characters");
     // At most one bell and one redraw of the line a burst; the terminal hands
     // a paste over in a few reads.
     std::size_t written = session.transcript.size() - before;
@@ -130,7 +136,7 @@ struct LocaleCase {
     const char* shownWhileTyped;  // the row after the prompt ('?': a character not in ASCII, or a stand-in)
     int cursorAfterLefts;         // its column
     const char* shownAfterX;
-    const char* objectName;       // as written into the declarations file
+    const char* objectName;  // as written into the declarations file
 };
 
 struct Utf8Run : EditingRun, testing::WithParamInterface<LocaleCase> {};
@@ -152,8 +158,9 @@ TEST_P(Utf8Run, LeftAndOverwriteTakeWholeCharacters)
     const std::string prompt = "Object Name:                             ";
     typeKeys(session, "\xce\xa9mega");
     typeKeys(session, "\x1b[D\x1b[D\x1b[D\x1b[D\x1b[D");
-    expectScreen([&] { return row(6) == prompt + GetParam().shownWhileTyped && cursorAt(6, GetParam().cursorAfterLefts); },
-                 "the cursor five characters back");
+    expectScreen(
+        [&] { return row(6) == prompt + GetParam().shownWhileTyped && cursorAt(6, GetParam().cursorAfterLefts); },
+        "the cursor five characters back");
     typeKeys(session, "X");
     expectScreen([&] { return row(6) == prompt + GetParam().shownAfterX; }, "the X over a character");
     typeKeys(session, "\r");
@@ -167,7 +174,9 @@ TEST_P(Utf8Run, LeftAndOverwriteTakeWholeCharacters)
 
 INSTANTIATE_TEST_SUITE_P(Locales, Utf8Run,
                          testing::Values(LocaleCase{"C.UTF-8", "?mega", 41, "Xmega", "Xmega"},
-                                         LocaleCase{"C", "??mega", 42, "?Xmega", "\xce" "Xmega"}));
+                                         LocaleCase{"C", "??mega", 42, "?Xmega",
+                                                    "\xce"
+                                                    "Xmega"}));
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 // after the typed text, the channels closed, and the key wait only when a
 // user is at a terminal.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "console/fatal_report.h"
 #include "console/read_answer.h"
 #include "support/expect_fatal.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -1,11 +1,11 @@
 // Bytes from a terminal or from redirected input, decoded into key codes.
 
-#include <gtest/gtest.h>
+#include "console/key_decoder.h"
 
 #include <string>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -105,7 +105,8 @@ TEST(KeyDecoder, RedirectedBytesAreKeysWithLineEnds)
               (std::vector<int>{'a', 'b', enterKey, 'c', 'd', enterKey, 'e', 'f', enterKey, enterKey, 'g'}));
     EXPECT_EQ(redirectedKeys("\n\n"), (std::vector<int>{enterKey, enterKey}));
     EXPECT_EQ(redirectedKeys("\r\n\n"), (std::vector<int>{enterKey, enterKey}));
-    EXPECT_EQ(redirectedKeys("\x1b[A\x7f\x08\x03"), (std::vector<int>{escKey, '[', 'A', backspaceKey, backspaceKey, 3}));
+    EXPECT_EQ(redirectedKeys("\x1b[A\x7f\x08\x03"),
+              (std::vector<int>{escKey, '[', 'A', backspaceKey, backspaceKey, 3}));
 }
 
 TEST(KeyDecoder, PollKeyTextIsTheByteOrZeroAndScanCode)

@@ -2,15 +2,14 @@
 // order, across block ends, and the rest of a file kept when pending keys are
 // discarded.
 
-#include <gtest/gtest.h>
+#include "console/key_decoder.h"
+#include "console/key_input.h"
 
 #include <cstdio>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
-
-#include "console/key_decoder.h"
-#include "console/key_input.h"
 
 namespace vexil {
 

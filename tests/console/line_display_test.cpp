@@ -2,13 +2,13 @@
 // at the last column like the console channel wraps, the cursor in place, and
 // nothing left of a longer earlier text.
 
-#include <gtest/gtest.h>
+#include "console/line_display.h"
+#include "support/terminal_screen.h"
 
 #include <cstdint>
 #include <string>
 
-#include "console/line_display.h"
-#include "support/terminal_screen.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -30,7 +30,10 @@ struct DisplayFixture : testing::Test {
         line.utf8 = utf8;
         return line;
     }
-    void show(const std::string& text, std::size_t cursor) { feedScreen(screen, redrawLine(display, lineOf(text, cursor))); }
+    void show(const std::string& text, std::size_t cursor)
+    {
+        feedScreen(screen, redrawLine(display, lineOf(text, cursor)));
+    }
 };
 
 TEST_F(DisplayFixture, ShortTextStandsAfterThePromptWithTheCursorInIt)
@@ -88,7 +91,11 @@ TEST_F(DisplayFixture, FinishedLineLeavesTheCursorAfterTheText)
 
 TEST_F(DisplayFixture, ControlBytesTakeOneColumnEach)
 {
-    show(std::string("a\x01" "b\x7f" "c", 5), 5);
+    show(std::string("a\x01"
+                     "b\x7f"
+                     "c",
+                     5),
+         5);
     EXPECT_EQ(screenRow(screen, 0), prompt + "a?b?c");
     EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 46}));
 }
@@ -97,8 +104,16 @@ TEST_F(DisplayFixture, ControlBytesTakeOneColumnEach)
 // shows the two bytes of a letter like é in one column.
 TEST_F(DisplayFixture, BytesFrom0x80UpTakeOneColumnEach)
 {
-    show("a\x8d" "b\xc3\xa9" "c", 2);
-    show("a\x8d" "b\xc3\xa9" "c", 6);
+    show(
+        "a\x8d"
+        "b\xc3\xa9"
+        "c",
+        2);
+    show(
+        "a\x8d"
+        "b\xc3\xa9"
+        "c",
+        6);
     EXPECT_EQ(screenRow(screen, 0), prompt + "a?b??c");
     EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 47}));
 }
@@ -149,10 +164,18 @@ TEST_F(Utf8DisplayFixture, LongTextWrapsAfter39CharactersNotBytes)
 // shown as '?', so the cursor stays where the line says.
 TEST_F(Utf8DisplayFixture, CharactersOfOtherWidthsAndStrayBytesAreStandIns)
 {
-    const std::string text = "a\xcc\x81" "\xe6\x97\xa5" "\xc2\x85" "\xa9" "\xe2\x82" "b";
+    const std::string text =
+        "a\xcc\x81"
+        "\xe6\x97\xa5"
+        "\xc2\x85"
+        "\xa9"
+        "\xe2\x82"
+        "b";
     // a, combining acute, a wide ideograph, a C1 control, a stray byte, a cut-short character, b
     showUtf8(text, text.size());
-    EXPECT_EQ(screenRow(screen, 0), prompt + "a?????" "?b");
+    EXPECT_EQ(screenRow(screen, 0), prompt +
+                                        "a?????"
+                                        "?b");
     for (int column = 42; column < 48; ++column) EXPECT_EQ(cell(0, column), std::uint32_t{'?'}) << column;
     EXPECT_EQ(cursorPlace(screen), (CursorPlace{0, 49}));
 }

@@ -1,14 +1,14 @@
 // Editing one answer line key by key: every key's effect on the text, the
 // cursor and insert mode, and the keys that ring the bell or end the line.
 
-#include <gtest/gtest.h>
+#include "console/key_decoder.h"
+#include "console/line_editor.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
-#include "console/line_editor.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -132,7 +132,8 @@ const EditCase editCases[] = {
     {"Ctrl+C is the break", at("abc", 1), {3}, at("abc", 1), EditOutcome::userBreak},
 
     // A typist's sequence: typing, moving back, inserting, overwriting again.
-    {"edit a typed line", at("", 0),
+    {"edit a typed line",
+     at("", 0),
      {'h', 'e', 'l', 'o', keyLeft, keyInsert, 'l', keyHome, 'H', keyEnd, '!'},
      at("Hello!", 6)},
 };
@@ -165,7 +166,7 @@ TEST(LineEditor, WordMovesKnowTheEndsOfTheWordClasses)
         bool inWord;
     };
     const Case cases[] = {
-        {'A', true}, {'Z', true}, {'a', true}, {'z', true}, {'0', true}, {'9', true},
+        {'A', true},  {'Z', true},  {'a', true},  {'z', true},  {'0', true},  {'9', true},
         {'@', false}, {'[', false}, {'`', false}, {'{', false}, {'/', false}, {':', false},
     };
     for (const Case& c : cases) {
@@ -176,8 +177,8 @@ TEST(LineEditor, WordMovesKnowTheEndsOfTheWordClasses)
     }
 }
 
-const std::string omega = "\xce\xa9";       // Ω, two bytes
-const std::string euro = "\xe2\x82\xac";   // €, three bytes
+const std::string omega = "\xce\xa9";         // Ω, two bytes
+const std::string euro = "\xe2\x82\xac";      // €, three bytes
 const std::string clef = "\xf0\x9d\x84\x9e";  // 𝄞, four bytes
 const std::vector<int> fiveLefts = {keyLeft, keyLeft, keyLeft, keyLeft, keyLeft};
 
@@ -196,9 +197,13 @@ const EditCase utf8Cases[] = {
     {"Backspace removes the character before the cursor", utf8At("a" + euro, 4), {backspaceKey}, utf8At("a", 1)},
     {"Backspace at 0 removes the character at the cursor", utf8At(clef + "b", 0), {backspaceKey}, utf8At("b", 0)},
     {"Del removes the character at the cursor", utf8At("a" + omega + "b", 1), {keyDelete}, utf8At("ab", 1)},
-    {"word moves step over characters that separate words", utf8At("ab" + omega + euro + "cd", 9),
-     {keyCtrlLeft, keyCtrlLeft}, utf8At("ab" + omega + euro + "cd", 0)},
-    {"Ctrl+Right lands on the next word", utf8At("ab" + omega + euro + "cd", 0), {keyCtrlRight},
+    {"word moves step over characters that separate words",
+     utf8At("ab" + omega + euro + "cd", 9),
+     {keyCtrlLeft, keyCtrlLeft},
+     utf8At("ab" + omega + euro + "cd", 0)},
+    {"Ctrl+Right lands on the next word",
+     utf8At("ab" + omega + euro + "cd", 0),
+     {keyCtrlRight},
      utf8At("ab" + omega + euro + "cd", 7)},
     {"Tab counts characters, not bytes", utf8At(omega + omega, 4), {'\t'}, utf8At(omega + omega + "      ", 10)},
     {"a character that would pass 255 bytes is refused whole", utf8At(std::string(253, 'a'), 253), bytesOf(euro),
@@ -208,8 +213,12 @@ const EditCase utf8Cases[] = {
     {"overwriting that would grow a full line is refused", utf8At(std::string(255, 'a'), 0), bytesOf(omega),
      utf8At(std::string(255, 'a'), 0), EditOutcome::bell},
     // Bytes that form no character.
-    {"a character cut short by another key keeps its bytes", utf8At("", 0), bytesOf("\xe2\x82" "a"),
-     utf8At("\xe2\x82" "a", 3)},
+    {"a character cut short by another key keeps its bytes", utf8At("", 0),
+     bytesOf("\xe2\x82"
+             "a"),
+     utf8At("\xe2\x82"
+            "a",
+            3)},
     {"a lone last byte is a character", utf8At("a", 1), bytesOf("\xa9") + std::vector<int>{keyLeft},
      utf8At("a\xa9", 1)},
     {"an overlong form is two characters", utf8At("", 0), bytesOf("\xc0\x80") + std::vector<int>{keyLeft},
@@ -220,7 +229,11 @@ const EditCase utf8Cases[] = {
      bytesOf("\xce") + std::vector<int>{enterKey}, utf8At("ab\xce", 3), EditOutcome::finished},
     {"a cut-short character before a full line's end is refused byte by byte", utf8At(std::string(254, 'a'), 254),
      bytesOf("\xe2\x82") + std::vector<int>{keyHome}, utf8At(std::string(254, 'a') + "\xe2", 0), EditOutcome::bell},
-    {"the cursor stays between characters when bytes join into one", utf8At("\xce" "x\xa9", 2), {backspaceKey},
+    {"the cursor stays between characters when bytes join into one",
+     utf8At("\xce"
+            "x\xa9",
+            2),
+     {backspaceKey},
      utf8At(omega, 2)},
 };
 
@@ -233,8 +246,8 @@ TEST(LineEditor, Utf8KeysActOnWholeCharacters)
 // split the Omega, as a byte-for-byte editor does.
 TEST(LineEditor, OtherLocalesEditByteForByte)
 {
-    expectEdits({"Left goes back one byte", at("", 0), bytesOf(omega + "mega") + fiveLefts + bytesOf("X"),
-                 at("\xceXmega", 2)});
+    expectEdits(
+        {"Left goes back one byte", at("", 0), bytesOf(omega + "mega") + fiveLefts + bytesOf("X"), at("\xceXmega", 2)});
 }
 
 TEST(LineEditor, EndOfInputTakesACharacterCutShort)

@@ -2,13 +2,13 @@
 // accepted and refused lines, and how the line ends (Enter, end of input,
 // the break).
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "console/read_answer.h"
 #include "support/expect_fatal.h"
 #include "support/terminal_screen.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -58,7 +58,11 @@ TEST(ReadAnswer, RefusedLineShowsItsMessagesAndAsksAgain)
 TEST(ReadAnswer, RedirectedBytesAreEditedBeforeTheAnswerIsShown)
 {
     // Backspace, Esc and Ctrl+B in a file mean what the keys mean.
-    Console console = redirected("12\b3\n" "xx\x1b" "4\n" "5 6\x02\x08\n");
+    Console console = redirected(
+        "12\b3\n"
+        "xx\x1b"
+        "4\n"
+        "5 6\x02\x08\n");
     EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer).real, 13.0f);
     EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer).real, 4.0f);
     EXPECT_EQ(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer).real, 56.0f);
@@ -69,7 +73,8 @@ TEST(ReadAnswer, LongAnswerWrapsAtTheLastColumn)
 {
     std::string name(50, 'n');
     Console console = redirected(name + "\n");
-    EXPECT_EQ(readAnswer(console, "File Name:                               ", false, AnswerKind::textAnswer).text, name);
+    EXPECT_EQ(readAnswer(console, "File Name:                               ", false, AnswerKind::textAnswer).text,
+              name);
     EXPECT_EQ(console.channel.bytes,
               "File Name:                               " + name.substr(0, 39) + "\n" + name.substr(39) + "\n");
 }
@@ -84,7 +89,9 @@ TEST(ReadAnswer, UnfinishedLastLineIsTheAnswerAndThenInputEnds)
 
 TEST(ReadAnswer, CtrlCEndsTheLineWithTheBreak)
 {
-    Console console = redirected("abc\x03" "def\n");
+    Console console = redirected(
+        "abc\x03"
+        "def\n");
     EXPECT_FATAL(readAnswer(console, widthPrompt, false, AnswerKind::realAnswer), "*Break*");
     EXPECT_EQ(console.channel.bytes, widthPrompt + "abc");
     EXPECT_EQ(console.channel.column, 45);
@@ -109,7 +116,8 @@ TEST(ReadAnswer, TerminalRingsTheBellForAKeyWithoutFunction)
 {
     Console console = scriptedConsole({"ab", "\x1b[A", "\a", "\r"}, ConsoleMode::editingTerminal);
     TerminalScreen screen;
-    EXPECT_EQ(readAnswer(console, "Object Name:                             ", false, AnswerKind::textAnswer).text, "ab");
+    EXPECT_EQ(readAnswer(console, "Object Name:                             ", false, AnswerKind::textAnswer).text,
+              "ab");
     feedScreen(screen, console.channel.bytes);
     EXPECT_EQ(screen.bells, 2);
 }
@@ -145,7 +153,10 @@ TEST(ReadAnswer, TerminalBurstIsRedrawnOnceWithOneBell)
 // burst of taken keys alone.
 TEST(ReadAnswer, TerminalBurstOfTakenAndRefusedKeysRingsOnce)
 {
-    Console console = scriptedConsole({"a\x1b[Ab\x07" "c", "d", "\x1b[6~e\x1b[B", "\r"}, ConsoleMode::editingTerminal);
+    Console console = scriptedConsole({"a\x1b[Ab\x07"
+                                       "c",
+                                       "d", "\x1b[6~e\x1b[B", "\r"},
+                                      ConsoleMode::editingTerminal);
     EXPECT_EQ(readAnswer(console, objectPrompt, false, AnswerKind::textAnswer).text, "abcde");
     EXPECT_EQ(occurrences(console.channel.bytes, "\a"), 2u);
 }

@@ -2,11 +2,11 @@
 // answer keeps its first 255 bytes, and the input is read in blocks, not
 // byte by byte.
 
-#include <gtest/gtest.h>
+#include "support/run_vexil.h"
 
 #include <string>
 
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -3,20 +3,20 @@
 // terminal, the window resized while an answer is typed, and a terminal
 // that cannot move its cursor. Every step waits for what the screen shows.
 
-#include <gtest/gtest.h>
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
-#include "support/pty_session.h"
-#include "support/run_vexil.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -142,10 +142,12 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
         ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
         ASSERT_EQ(::killpg(job, SIGCONT), 0);
         const int promptRow = 4 * (stop + 1);
-        ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-            return rowIs(promptRow - 3, "[1]+  Stopped                 vexil") && rowIs(promptRow - 1, "vexil") &&
-                   rowIs(promptRow, modePrompt + " b") && cursorAt(promptRow, 38);
-        }, "the prompt and the typed text again below the shell's lines"));
+        ASSERT_TRUE(screenShows(
+            [&](const TerminalScreen&) {
+                return rowIs(promptRow - 3, "[1]+  Stopped                 vexil") && rowIs(promptRow - 1, "vexil") &&
+                       rowIs(promptRow, modePrompt + " b") && cursorAt(promptRow, 38);
+            },
+            "the prompt and the typed text again below the shell's lines"));
     }
 
     typeKeys(session, "\r");
@@ -163,10 +165,10 @@ INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
 // shell's settings are back, one key press still ends the wait.
 struct KeyWaitCase {
     const char* name;
-    const char* reach;     // typed at the first prompt
-    int row;               // where the wait's text stands
+    const char* reach;  // typed at the first prompt
+    int row;            // where the wait's text stands
     const char* waitText;
-    bool asksAgain;        // a key restarts the dialogue (else it ends the run)
+    bool asksAgain;  // a key restarts the dialogue (else it ends the run)
 };
 
 void PrintTo(const KeyWaitCase& wait, std::ostream* out) { *out << wait.name; }
@@ -228,8 +230,8 @@ TEST_F(TerminalChange, StandardOutputAPipeGetsTheTranscriptWhileTheTerminalShows
     ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt + " b") && cursorAt(0, 38); },
                             "the typed b"));
     typeKeys(session, "\r");
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
-                            "the next prompt"));
+    ASSERT_TRUE(
+        screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); }, "the next prompt"));
     typeKeys(session, "27\x1b[D\x1b[2~1");
     ASSERT_TRUE(
         screenShows([&](const TerminalScreen&) { return rowIs(0, floorPrompts[1] + "217"); }, "the edited width"));
@@ -274,15 +276,19 @@ TEST_F(TerminalChange, StandardOutputAPipeOnANarrowTerminalFollowsItsResizeAndSt
     // 27 characters after the 41 of the prompt: 19 on its row, 8 on the next.
     const std::string width = "000000000000000000000000002";
     typeKeys(session, width);
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(0, floorPrompts[1] + width.substr(0, 19)) && rowIs(1, width.substr(19)) && cursorAt(1, 8);
-    }, "the answer wrapped at 60 columns"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) {
+            return rowIs(0, floorPrompts[1] + width.substr(0, 19)) && rowIs(1, width.substr(19)) && cursorAt(1, 8);
+        },
+        "the answer wrapped at 60 columns"));
 
     resizeTerminal(session, 25, 50);
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(0, floorPrompts[1] + width.substr(0, 9)) && rowIs(1, width.substr(9)) && rowIs(2, "") &&
-               cursorAt(1, 18);
-    }, "the prompt and the answer again, wrapped at 50 columns"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) {
+            return rowIs(0, floorPrompts[1] + width.substr(0, 9)) && rowIs(1, width.substr(9)) && rowIs(2, "") &&
+                   cursorAt(1, 18);
+        },
+        "the prompt and the answer again, wrapped at 50 columns"));
 
     const pid_t job = foregroundGroup(session);
     ASSERT_GT(job, 0);
@@ -294,10 +300,12 @@ TEST_F(TerminalChange, StandardOutputAPipeOnANarrowTerminalFollowsItsResizeAndSt
     ASSERT_EQ(::write(session.slave, shellLines.data(), shellLines.size()), static_cast<ssize_t>(shellLines.size()));
     ASSERT_EQ(::tcsetattr(session.slave, TCSANOW, &session.settingsAtStart), 0);
     ASSERT_EQ(::killpg(job, SIGCONT), 0);
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(2, "[1]+  Stopped                 vexil | tee log") && rowIs(4, "vexil") &&
-               rowIs(5, floorPrompts[1] + width.substr(0, 9)) && rowIs(6, width.substr(9)) && cursorAt(6, 18);
-    }, "the prompt and the answer again below the shell's lines, at 50 columns"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) {
+            return rowIs(2, "[1]+  Stopped                 vexil | tee log") && rowIs(4, "vexil") &&
+                   rowIs(5, floorPrompts[1] + width.substr(0, 9)) && rowIs(6, width.substr(9)) && cursorAt(6, 18);
+        },
+        "the prompt and the answer again below the shell's lines, at 50 columns"));
 
     std::vector<std::string> answers = floorAnswers;
     answers[1] = width;
@@ -329,15 +337,19 @@ TEST_F(TerminalChange, ResizedWhileTypingTheAnswerShowsOnceAtTheNewWidth)
     ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return cursorAt(1, 17); }, "the answer over two rows"));
 
     resizeTerminal(session, 25, 40);
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(0, modePrompt + " abc") && rowIs(1, "defghijabcdefghijabcdefghijabcdefghijabc") &&
-               rowIs(2, "defghijabcdefghij") && cursorAt(2, 17);
-    }, "the prompt and the answer again, wrapped at 40 columns"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) {
+            return rowIs(0, modePrompt + " abc") && rowIs(1, "defghijabcdefghijabcdefghijabcdefghijabc") &&
+                   rowIs(2, "defghijabcdefghij") && cursorAt(2, 17);
+        },
+        "the prompt and the answer again, wrapped at 40 columns"));
     typeKeys(session, "XY\x1b[D\x1b[D\x1b[D\x7f");
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(0, modePrompt + " abc") && rowIs(1, "defghijabcdefghijabcdefghijabcdefghijabc") &&
-               rowIs(2, "defghijabcdefghjXY") && rowIs(3, "") && cursorAt(2, 15);
-    }, "later keys drawn in place, the answer once"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) {
+            return rowIs(0, modePrompt + " abc") && rowIs(1, "defghijabcdefghijabcdefghijabcdefghijabc") &&
+                   rowIs(2, "defghijabcdefghjXY") && rowIs(3, "") && cursorAt(2, 15);
+        },
+        "later keys drawn in place, the answer once"));
     typeKeys(session, "\x03");
     expectEndWithSettingsRestored("k", 130);
 }
@@ -382,9 +394,9 @@ TEST_F(TerminalChange, DumbTerminalStoppedAndContinuedShowsThePromptAgain)
     ASSERT_EQ(::killpg(job, SIGCONT), 0);
     ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(5, widthRow); }, "the prompt again"));
     typeKeys(session, "2\r");
-    ASSERT_TRUE(screenShows([&](const TerminalScreen&) {
-        return rowIs(5, floorPrompts[1] + "2") && rowIs(6, "(Y) Height of One Tile:");
-    }, "the answer taken, the next question"));
+    ASSERT_TRUE(screenShows(
+        [&](const TerminalScreen&) { return rowIs(5, floorPrompts[1] + "2") && rowIs(6, "(Y) Height of One Tile:"); },
+        "the answer taken, the next question"));
     typeKeys(session, "\x03");
     expectEndWithSettingsRestored({}, 130);
 }

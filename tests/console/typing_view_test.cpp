@@ -1,20 +1,20 @@
 // Showing the typed line: drawn again after the window is resized, and
 // drawn on the keys' terminal while the console channel writes a transcript.
 
-#include <gtest/gtest.h>
+#include "console/read_answer.h"
+#include "console/typing_view.h"
+#include "support/terminal_screen.h"
 
 #include <string>
 #include <vector>
 
-#include "console/read_answer.h"
-#include "console/typing_view.h"
-#include "support/terminal_screen.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
 namespace {
 
-const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ";  // 35 columns, then "? "
+const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ";        // 35 columns, then "? "
 const std::string namePrompt = "Object Name:                             ";  // 41 columns
 const std::string sixty = "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij";
 
@@ -32,10 +32,20 @@ struct ResizeCase {
 };
 
 const ResizeCase resizeCases[] = {
-    {"NarrowedWithTheCursorAtTheEnd", {modePrompt, true}, sixty, 60, 80, 40,
+    {"NarrowedWithTheCursorAtTheEnd",
+     {modePrompt, true},
+     sixty,
+     60,
+     80,
+     40,
      {"Choose: (A)Box Array  or  (B)Tiles ? abc", "defghijabcdefghijabcdefghijabcdefghijabc", "defghijabcdefghij"},
      {2, 17}},
-    {"WidenedWithTheCursorInside", {modePrompt, true}, sixty, 10, 40, 80,
+    {"WidenedWithTheCursorInside",
+     {modePrompt, true},
+     sixty,
+     10,
+     40,
+     80,
      {"Choose: (A)Box Array  or  (B)Tiles ? abcdefghijabcdefghijabcdefghijabcdefghijabc", "defghijabcdefghij"},
      {0, 47}},
     // The 41-column prompt wraps its last blank onto the next row ...

@@ -5,17 +5,17 @@
 // text splits into the same characters when it is taken apart, typed into
 // the line and shown.
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "console/key_decoder.h"
 #include "console/line_display.h"
 #include "console/line_editor.h"
 #include "console/utf8_text.h"
 #include "support/terminal_screen.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -1,14 +1,13 @@
 // The command line of the built program: --help and --version answer on
 // standard output with status 0, every other argument is refused on standard
 // error with status 2, and neither starts the dialogue; "--" ends the options.
-#include <gtest/gtest.h>
+#include "support/run_vexil.h"
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
-#include <regex>
-
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -35,10 +34,10 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     EXPECT_EQ(run.error, "");
     ASSERT_FALSE(run.output.empty());
     EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
-    for (const char* part : {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ",
-                             "povray +MV1.0 -D -GW +INAME.pov", "--language=VERSION", "--language=3.7",
-                             "povray -D +INAME.pov", "Version=1.0", "Display=off", "povray vexil.ini +INAME.pov",
-                             "--version", "Exit status:", " 130 ", "Report bugs to: "})
+    for (const char* part :
+         {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ", "povray +MV1.0 -D -GW +INAME.pov",
+          "--language=VERSION", "--language=3.7", "povray -D +INAME.pov", "Version=1.0", "Display=off",
+          "povray vexil.ini +INAME.pov", "--version", "Exit status:", " 130 ", "Report bugs to: "})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run.output.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
@@ -98,8 +97,9 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         std::vector<std::string> arguments;
         std::string message;
     };
-    const std::string usage = "; Usage: vexil [--language=VERSION] [--help | --version]\n"
-                              "Try 'vexil --help' for more information.\n";
+    const std::string usage =
+        "; Usage: vexil [--language=VERSION] [--help | --version]\n"
+        "Try 'vexil --help' for more information.\n";
     const Case cases[] = {
         {{"--frob"}, "vexil: unrecognized option '--frob'" + usage},
         {{"--helpme"}, "vexil: unrecognized option '--helpme'" + usage},

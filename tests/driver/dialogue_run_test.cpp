@@ -3,13 +3,13 @@
 // stages after the dialogue are not this test's concern: only what the
 // dialogue shows is compared.
 
-#include <gtest/gtest.h>
+#include "support/run_vexil.h"
 
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -99,11 +99,12 @@ TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
 {
     ProgramRun result = run("b\n2", 1);
     // Standard error, after the report: the message for a caller's log.
-    std::regex report("Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? b\n"
-                      "\\(X\\) Width of One Tile:                   2\n"
-                      "\\(Y\\) Height of One Tile:                  \n"
-                      "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
-                      "vexil: Input past end of file\n");
+    std::regex report(
+        "Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? b\n"
+        "\\(X\\) Width of One Tile:                   2\n"
+        "\\(Y\\) Height of One Tile:                  \n"
+        "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
+        "vexil: Input past end of file\n");
     EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
@@ -115,9 +116,13 @@ TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
 
 TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)
 {
-    ProgramRun result = run("b\nab\x03" "more\n", 130);
-    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*"
-                             "vexil: *Break*\n");
+    ProgramRun result = run(
+        "b\nab\x03"
+        "more\n",
+        130);
+    EXPECT_EQ(result.output,
+              "Choose: (A)Box Array  or  (B)Tiles ? b\n(X) Width of One Tile:                   ab*Break*"
+              "vexil: *Break*\n");
     // Nothing was opened: only the runner's own files were ever in the directory.
     EXPECT_TRUE(std::filesystem::is_empty(result.directory));
 }

@@ -2,7 +2,8 @@
 // the screen the user sees. Every step waits for the screen to show what it
 // should, and the terminal's settings must be as before once the run is over.
 
-#include <gtest/gtest.h>
+#include "support/pty_session.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,8 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "support/pty_session.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -48,7 +48,8 @@ struct TerminalRun : testing::Test {
     // 130 after the break; a run ended by a signal has no status but ends by that signal.
     void expectEndWithSettingsRestored(std::string_view key, int status, int signal = 0)
     {
-        ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
+        ASSERT_TRUE(waitForEnd(session, key)) << "the run did not end; the screen shows:\n"
+                                              << screenText(session.screen);
         EXPECT_EQ(session.exitStatus, status);
         EXPECT_EQ(session.endingSignal, signal);
         EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(before));
@@ -63,9 +64,11 @@ TEST_F(TerminalRun, EditedLineAndBreakThenKeyToReturn)
     expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt + " say hello"}) && cursorAt(0, 41); },
                  "the edited line with the cursor after the inserted text");
     typeKeys(session, "\x03");
-    expectScreen([&](const TerminalScreen&) {
-        return rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"});
-    }, "*Break* right after the typed text and the key prompt");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"});
+        },
+        "*Break* right after the typed text and the key prompt");
     expectEndWithSettingsRestored("k", 130);
     // The key is not shown. (Keys typed after the end are the terminal's own echo, on the next row.)
     EXPECT_TRUE(rowsAre({modePrompt + " say hello*Break*", "Hit any key to return to system"}))
@@ -76,19 +79,26 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
 {
     expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
     typeKeys(session, "b\r");
-    expectScreen([&](const TerminalScreen&) { return rowsAre({"(X) Width of One Tile:", ""}) && cursorAt(0, 41); },
-                 "a cleared screen with the first tile question");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({"(X) Width of One Tile:", ""}) && cursorAt(0, 41);
+        },
+        "a cleared screen with the first tile question");
     typeKeys(session, "1E39\r");
-    expectScreen([&](const TerminalScreen&) {
-        return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", "(X) Width of One Tile:"}) &&
-               cursorAt(4, 41);
-    }, "the number refused with Overflow and the question asked again");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", "(X) Width of One Tile:"}) &&
+                   cursorAt(4, 41);
+        },
+        "the number refused with Overflow and the question asked again");
     typeKeys(session, "1,5\r");
-    expectScreen([&](const TerminalScreen&) {
-        return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", widthPrompt + "1,5", "",
-                        "Redo from start", "(X) Width of One Tile:"}) &&
-               cursorAt(7, 41);
-    }, "the malformed number refused without a message of its own");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({widthPrompt + "1E39", "", "Overflow", "Redo from start", widthPrompt + "1,5", "",
+                            "Redo from start", "(X) Width of One Tile:"}) &&
+                   cursorAt(7, 41);
+        },
+        "the malformed number refused without a message of its own");
     typeKeys(session, "\x03");
     expectScreen([&](const TerminalScreen&) { return screenRow(session.screen, 7) == widthPrompt + "*Break*"; },
                  "the break on the empty line");
@@ -98,9 +108,9 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
 // A process blocked in its read sleeps in that system call and is not woken
 // until input comes; one that polls in a loop wakes again and again.
 struct WaitState {
-    char state = '?';          // R running, S sleeping
-    long systemCall = -1;      // the call it sleeps in, -1 while running
-    long wakeUps = -1;         // context switches so far
+    char state = '?';      // R running, S sleeping
+    long systemCall = -1;  // the call it sleeps in, -1 while running
+    long wakeUps = -1;     // context switches so far
 };
 
 WaitState waitState(pid_t process)
@@ -128,18 +138,20 @@ bool sleepsInInputWait(const WaitState& wait)
 {
     // read, poll, select, pselect6, ppoll on x86-64
     static const long inputCalls[] = {0, 7, 23, 270, 271};
-    return wait.state == 'S' && std::find(std::begin(inputCalls), std::end(inputCalls), wait.systemCall) !=
-                                    std::end(inputCalls);
+    return wait.state == 'S' &&
+           std::find(std::begin(inputCalls), std::end(inputCalls), wait.systemCall) != std::end(inputCalls);
 }
 
 TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
 {
     expectScreen([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt");
     typeKeys(session, "c\r");
-    expectScreen([&](const TerminalScreen&) {
-        return rowsAre({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit.", ""}) &&
-               cursorAt(3, 0);
-    }, "the refusal alone on a cleared screen");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit.", ""}) &&
+                   cursorAt(3, 0);
+        },
+        "the refusal alone on a cleared screen");
     // Once it has gone to sleep waiting for input, it is not woken again
     // until a key comes: over a window of a third of a second it neither runs
     // nor switches in and out of the processor.
@@ -155,8 +167,11 @@ TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
     EXPECT_TRUE(sleepsInInputWait(later)) << "state " << later.state << ", system call " << later.systemCall;
     EXPECT_EQ(later.wakeUps, asleep.wakeUps) << "the wait woke up without a key";
     typeKeys(session, "\x1b[A");  // any key, also one with an escape sequence
-    expectScreen([&](const TerminalScreen&) { return rowsAre({modePrompt, ""}) && cursorAt(0, 37); },
-                 "the mode question again on a cleared screen");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return rowsAre({modePrompt, ""}) && cursorAt(0, 37);
+        },
+        "the mode question again on a cleared screen");
     typeKeys(session, "\x03");
     expectEndWithSettingsRestored("k", 130);
 }

@@ -2,14 +2,14 @@
 // exact prompts, the answers in their fields, and the refused mode answer
 // with its restart.
 
-#include <gtest/gtest.h>
+#include "base/fatal_error.h"
+#include "driver/dialogue.h"
+#include "support/terminal_screen.h"
 
 #include <string>
 #include <vector>
 
-#include "base/fatal_error.h"
-#include "driver/dialogue.h"
-#include "support/terminal_screen.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -99,13 +99,15 @@ TEST(Dialogue, OtherModeAnswersAreRefusedUntilAOrB)
     const std::string refusal = "Enter either an A or a B\n\nHit Any Key to continue or CTRL+BREAK to exit.\n";
     const std::string modePrompt = "Choose: (A)Box Array  or  (B)Tiles ? ";
     // Answer file lines: answer, key of the wait (an empty line), answer, ...
-    Console console = scriptedConsole({"C\n\n" "\n\n" "AB\n\n" "\"b\"\n9\n9\n9\n9\n9\n9\nn\nf\n"},
+    Console console = scriptedConsole({"C\n\n"
+                                       "\n\n"
+                                       "AB\n\n"
+                                       "\"b\"\n9\n9\n9\n9\n9\n9\nn\nf\n"},
                                       ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
     std::string shown = console.channel.bytes;
-    EXPECT_EQ(shown.substr(0, shown.find("(X)")),
-              modePrompt + "C\n" + refusal + modePrompt + "\n" + refusal + modePrompt + "AB\n" + refusal +
-                  modePrompt + "\"b\"\n");
+    EXPECT_EQ(shown.substr(0, shown.find("(X)")), modePrompt + "C\n" + refusal + modePrompt + "\n" + refusal +
+                                                      modePrompt + "AB\n" + refusal + modePrompt + "\"b\"\n");
     EXPECT_EQ(settings.modeChoice, "b");
     EXPECT_EQ(settings.fileName, "f");
 }
@@ -124,16 +126,33 @@ TEST(Dialogue, ModeAnswerIsTheWholeTextUpperCased)
         Choice choice;
     };
     const Case cases[] = {
-        {"B", tiles}, {"b", tiles}, {"A", boxArrays}, {"a", boxArrays},
-        {" b ", tiles}, {"  a", boxArrays}, {"\"B\"", tiles}, {"\"a\"  ", boxArrays},
+        {"B", tiles},
+        {"b", tiles},
+        {"A", boxArrays},
+        {"a", boxArrays},
+        {" b ", tiles},
+        {"  a", boxArrays},
+        {"\"B\"", tiles},
+        {"\"a\"  ", boxArrays},
         // a valid first letter and more
-        {"BA", refused}, {"b x", refused}, {"A1", refused}, {"AA", refused}, {"ab", refused},
-        {"\"b \"", refused}, {"\" a\"", refused}, {"a.", refused},
+        {"BA", refused},
+        {"b x", refused},
+        {"A1", refused},
+        {"AA", refused},
+        {"ab", refused},
+        {"\"b \"", refused},
+        {"\" a\"", refused},
+        {"a.", refused},
         // the neighbours of the letters, and no letter at all
-        {"@", refused}, {"C", refused}, {"`", refused}, {"c", refused}, {"", refused}, {"\"\"", refused},
+        {"@", refused},
+        {"C", refused},
+        {"`", refused},
+        {"c", refused},
+        {"", refused},
+        {"\"\"", refused},
     };
-    const char* const nextShown[] = {"(X) Width of One Tile:", "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:",
-                                     "Enter either an A or a B"};
+    const char* const nextShown[] = {
+        "(X) Width of One Tile:", "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:", "Enter either an A or a B"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
         Console console = scriptedConsole({std::string(c.typed) + "\n"}, ConsoleMode::redirectedInput);

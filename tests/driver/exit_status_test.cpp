@@ -4,18 +4,18 @@
 // concerned, on standard error; at a terminal the screen shows the report
 // alone.
 
-#include <gtest/gtest.h>
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <regex>
 #include <string>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include "support/pty_session.h"
-#include "support/run_vexil.h"
 
 namespace vexil {
 
@@ -39,7 +39,7 @@ struct Holder {
 struct ReportCase {
     const char* message;
     std::string input;
-    std::string errorLine;                            // standard error, whole
+    std::string errorLine;  // standard error, whole
     void (*prepare)(const fs::path&, Holder&) = nullptr;
     long fileLimit = 0;
     int status = 1;
@@ -64,8 +64,7 @@ const ReportCase reportCases[] = {
     {"Bad file name", tileAnswers(std::string("fl\0or", 5)), "vexil: fl\\x00or.inc: Bad file name\n", nothing},
     {"Path not found", tileAnswers("gone/floor"), "vexil: gone/floor.inc: Path not found\n", nothing},
     {"Permission denied", tileAnswers("floor"), "vexil: floor.inc: Permission denied\n", includeHeldByAnother},
-    {"Path/File access error", tileAnswers("floor"), "vexil: floor.pov: Path/File access error\n",
-     sceneIsADirectory},
+    {"Path/File access error", tileAnswers("floor"), "vexil: floor.pov: Path/File access error\n", sceneIsADirectory},
     // One handle beyond the standard three: channel 1 takes it.
     {"Too many files", tileAnswers("floor"), "vexil: floor.dec: Too many files\n", nothing, 4},
     {"Disk full", tileAnswers("floor"), "vexil: floor.dec: Disk full\n", declarationsOnAFullDisk},
@@ -106,7 +105,7 @@ TEST(ExitStatus, ZeroForTheBannerAndForAnEndInTheRefusalWait)
 {
     const std::string cases[] = {
         tileAnswers("floor", "2x\n2"),  // refused, then taken
-        answerFile({"c"}),               // the refusal wait meets the end of the answers
+        answerFile({"c"}),              // the refusal wait meets the end of the answers
     };
     for (const auto& input : cases) {
         RunSetup setup;

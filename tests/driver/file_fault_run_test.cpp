@@ -2,7 +2,7 @@
 // exit status 1 with the file and the message on standard error, and the files
 // finished before the failure left as written.
 
-#include <gtest/gtest.h>
+#include "support/run_vexil.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -74,7 +74,9 @@ TEST(FileFaultRun, NamesOfOneFileTouchNothing)
     for (const char* typed : {"w.pov", "w.dec"}) {
         SCOPED_TRACE(typed);
         fs::path directory = freshDirectory("fault");
-        { std::ofstream(directory / typed) << "the user's own file"; }
+        {
+            std::ofstream(directory / typed) << "the user's own file";
+        }
         for (const std::string& answers : {tileAnswers(typed), boxAnswers(typed)}) {
             ProgramRun run = runVexil(answers, directory);
             expectReport(run, "File already open", typed);

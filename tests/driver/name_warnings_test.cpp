@@ -1,11 +1,10 @@
 #include "driver/name_warnings.h"
-
-#include <gtest/gtest.h>
+#include "support/run_records.h"
+#include "support/run_vexil.h"
 
 #include <string>
 
-#include "support/run_records.h"
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -22,8 +21,8 @@ struct Scene {
 
 const Scene tiles{"b", "", "", .1f};
 const Scene tilesIn37{"b", "", "", .1f, SceneLanguage::version37};
-const Scene sharpTilesIn37{"b", "", "", 0, SceneLanguage::version37};  // edge shapes left out
-const Scene sharpTiles{"b", "", "", 0};                                // written all the same
+const Scene sharpTilesIn37{"b", "", "", 0, SceneLanguage::version37};         // edge shapes left out
+const Scene sharpTiles{"b", "", "", 0};                                       // written all the same
 const Scene halfRadiusTilesIn37{"b", "", "", .5f, SceneLanguage::version37};  // R1 and U1 of length 0
 const Scene roundedBoxes{"a", "r", "n", .1f};
 const Scene frames{"a", "F", "n", .1f};
@@ -50,7 +49,8 @@ std::optional<std::string> warningFor(const Scene& scene, const std::string& obj
 
 std::string declared(const std::string& name, const std::string& made)
 {
-    return "vexil: warning: object name \"" + name + "\" makes " + made + ", which the declarations file already declares";
+    return "vexil: warning: object name \"" + name + "\" makes " + made +
+           ", which the declarations file already declares";
 }
 
 struct NameCase {
@@ -92,12 +92,14 @@ const NameCase nameCases[] = {
 
     // Words of the ray tracer's language.
     {"tile2", tiles, "tile", "vexil: warning: object name \"tile\" makes tile2, a word of the ray tracer's language"},
-    {"atan2", roundedBoxes, "atan", "vexil: warning: object name \"atan\" makes atan2, a word of the ray tracer's language"},
+    {"atan2", roundedBoxes, "atan",
+     "vexil: warning: object name \"atan\" makes atan2, a word of the ray tracer's language"},
     {"spiral1", tilesIn37, "spiral",
      "vexil: warning: object name \"spiral\" makes spiral1, a word of the ray tracer's language"},
 
     // Names the ray tracer cannot read at all.
-    {"a blank", tiles, "a b", "vexil: warning: object name \"a b\" makes a b1, which the ray tracer cannot read as a name"},
+    {"a blank", tiles, "a b",
+     "vexil: warning: object name \"a b\" makes a b1, which the ray tracer cannot read as a name"},
     {"a digit first", roundedBoxes, "1x",
      "vexil: warning: object name \"1x\" makes 1x1, which the ray tracer cannot read as a name"},
     {"a minus sign", tilesIn37, "x-y",

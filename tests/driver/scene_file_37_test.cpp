@@ -3,13 +3,12 @@
 // as typed.
 
 #include "driver/scene_file_37.h"
-
-#include <gtest/gtest.h>
+#include "support/test_files.h"
 
 #include <string>
 #include <vector>
 
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -79,10 +78,8 @@ TEST(SceneFile37, CameraAtEveryExtent)
         const char* line;
     };
     const Case cases[] = {
-        {boxTotals(2, 9.5f), "  location <0, 0, -28.5>"},
-        {boxTotals(-1, -1), "  location <0, 0, 3>"},
-        {boxTotals(0, 0), "  location <0, 0, 0>"},
-        {boxTotals(-0.0f, 0.0f), "  location <0, 0, 0>"},
+        {boxTotals(2, 9.5f), "  location <0, 0, -28.5>"},   {boxTotals(-1, -1), "  location <0, 0, 3>"},
+        {boxTotals(0, 0), "  location <0, 0, 0>"},          {boxTotals(-0.0f, 0.0f), "  location <0, 0, 0>"},
         {boxTotals(1e-8f, 0), "  location <0, 0, -3E-08>"},
     };
     for (const auto& c : cases) {

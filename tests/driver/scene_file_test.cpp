@@ -1,6 +1,5 @@
 #include "driver/scene_file.h"
-
-#include <gtest/gtest.h>
+#include "support/channel_files.h"
 
 #include <bit>
 #include <cmath>
@@ -8,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/channel_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -16,8 +15,7 @@ namespace {
 
 // The lines of every scene file; `declarations`, `cameraItem` and `include`
 // are the parts that change.
-std::string sceneFile(const std::string& declarations, const std::string& cameraItem,
-                      const std::string& include)
+std::string sceneFile(const std::string& declarations, const std::string& cameraItem, const std::string& include)
 {
     const std::vector<std::string> lines = {
         "#include \"shapes.inc\"",
@@ -200,8 +198,9 @@ TEST(SceneFile, NamesWithDirectoryPartsAreWrittenAsFormed)
 TEST(SceneFile, AnExtentTooLargeForTheCameraIsOverflowAndOpensNothing)
 {
     ChannelTable channels = memoryChannelTable();
-    EXPECT_FATAL(writeSceneFile(channels, {.settings = boxArray(), .files = namesFor("big"), .layout = boxTotals(2e38f, 1)}),
-                 "Overflow");
+    EXPECT_FATAL(
+        writeSceneFile(channels, {.settings = boxArray(), .files = namesFor("big"), .layout = boxTotals(2e38f, 1)}),
+        "Overflow");
     EXPECT_FALSE(channels.openChannels[3]);
     EXPECT_EQ(channels.memoryFiles.count("big.pov"), 0u);
 }

@@ -3,7 +3,11 @@
 // tests/current-language/ (see its README): the same bytes, file for file,
 // and no file more or less.
 
-#include <gtest/gtest.h>
+#include "reliability/run_endings.h"
+#include "support/fake_time.h"
+#include "support/required_tools.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,11 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "reliability/run_endings.h"
-#include "support/fake_time.h"
-#include "support/required_tools.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -79,8 +79,10 @@ TEST_P(CurrentFiles, AreTheKeptFiles)
     const ProgramRun run = runProgram(setup);
     // Three sets overflow in the sizes or the camera: their report, status 1; the others end with the banner.
     const RunEnding ending = endingOf(run.output);
-    if (ending.ending == Ending::report) EXPECT_EQ(ending.message, "Overflow") << run.output;
-    else EXPECT_EQ(ending.ending, Ending::banner) << ending.why << "\n" << run.output;
+    if (ending.ending == Ending::report)
+        EXPECT_EQ(ending.message, "Overflow") << run.output;
+    else
+        EXPECT_EQ(ending.ending, Ending::banner) << ending.why << "\n" << run.output;
     EXPECT_EQ(run.exitStatus, ending.ending == Ending::report ? 1 : 0) << run.output;
 
     // A run that ends before its first file (an overflow in the sizes) has no directory: git keeps none empty.
@@ -97,15 +99,16 @@ TEST_P(CurrentFiles, AreTheKeptFiles)
         std::size_t line = 0;
         while (line < lines.size() && line < keptLines.size() && lines[line] == keptLines[line]) ++line;
         EXPECT_TRUE(written[i].second == expected[i].second)
-            << "line " << line + 1 << ": " << (line < lines.size() ? lines[line] : "(none)") << "\n  kept: "
-            << (line < keptLines.size() ? keptLines[line] : "(none)");
+            << "line " << line + 1 << ": " << (line < lines.size() ? lines[line] : "(none)")
+            << "\n  kept: " << (line < keptLines.size() ? keptLines[line] : "(none)");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerSets, CurrentFiles, testing::ValuesIn(answerSets()),
                          [](const testing::TestParamInfo<AnswerSet>& info) {
                              std::string name;
-                             for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : info.param.name)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
 
@@ -124,8 +127,7 @@ TEST(CurrentFiles, TheKeptTableHoldsEveryAnswerSet)
     for (const auto& entry : fs::directory_iterator(kept)) {
         if (!entry.is_directory()) continue;
         ++directories;
-        EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end())
-            << entry.path();
+        EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end()) << entry.path();
     }
     EXPECT_EQ(directories, 32);  // the two overflow sets write no file
 }

@@ -5,7 +5,12 @@
 // takes each zero scale as 1 and the bounding boxes cut what that makes,
 // while the current files draw sharp edges.
 
-#include <gtest/gtest.h>
+#include "language/stopped_clock_runs.h"
+#include "output/output_channel.h"
+#include "support/ray_tracer.h"
+#include "support/required_tools.h"
+#include "support/test_files.h"
+#include "textures/texture_draw.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,12 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "language/stopped_clock_runs.h"
-#include "output/output_channel.h"
-#include "support/ray_tracer.h"
-#include "support/required_tools.h"
-#include "support/test_files.h"
-#include "textures/texture_draw.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -31,7 +31,6 @@ struct RenderCase {
     const char* clock;                 // "ss.hh" of a stopped clock, for random textures
     bool samePicture;
 };
-
 
 std::vector<std::string> tileAnswers(const std::string& radius, const std::string& across, const std::string& down,
                                      const std::string& gap)

@@ -3,18 +3,18 @@
 // buffers of real files the bytes its writers write into memory. Every run
 // stops the clock (libfaketime), so that both runs draw the same textures.
 
-#include <gtest/gtest.h>
+#include "console/console.h"
+#include "driver/run_flow.h"
+#include "language/stopped_clock_runs.h"
+#include "support/required_tools.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "driver/run_flow.h"
-#include "language/stopped_clock_runs.h"
-#include "support/required_tools.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -44,8 +44,8 @@ FileSet runIn(const LanguageCase& c, const std::vector<std::string>& arguments)
     auto directory = freshDirectory("language-run");
     ProgramRun run = runVexilIn(directory, answerFile(c.answers), arguments);
     EXPECT_EQ(run.exitStatus, 0);
-    return FileSet{run.output, readFile(directory / (c.fileName + ".inc")),
-                   readFile(directory / (c.fileName + ".dec")), readFile(directory / (c.fileName + ".pov"))};
+    return FileSet{run.output, readFile(directory / (c.fileName + ".inc")), readFile(directory / (c.fileName + ".dec")),
+                   readFile(directory / (c.fileName + ".pov"))};
 }
 
 // The same run in memory, on a scripted console, in `language`.
@@ -53,7 +53,12 @@ FileSet runInMemory(const LanguageCase& c, SceneLanguage language)
 {
     Console console = scriptedConsole({answerFile(c.answers)}, ConsoleMode::redirectedInput);
     ChannelTable channels = memoryChannelTable();
-    runGenerator(console, channels, [] { return TimeOfDay{8, 0, 2, 80}; }, language);
+    runGenerator(
+        console, channels,
+        [] {
+            return TimeOfDay{8, 0, 2, 80};
+        },
+        language);
     closeAllChannels(channels);
     return FileSet{console.channel.bytes, channels.memoryFiles[c.fileName + ".inc"],
                    channels.memoryFiles[c.fileName + ".dec"], channels.memoryFiles[c.fileName + ".pov"]};
@@ -107,11 +112,17 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
         const char* message;
     };
     const Failure failures[] = {
-        {"declarations named like the include file", {"b", "2", "1", ".1", "3", "2", ".05", "", "x.dec"}, nullptr,
+        {"declarations named like the include file",
+         {"b", "2", "1", ".1", "3", "2", ".05", "", "x.dec"},
+         nullptr,
          "File already open"},
-        {"missing directory", {"a", "q", "2", "2", "1", ".1", "2", "2", "1", "1", "n", "", "gone/x"}, nullptr,
+        {"missing directory",
+         {"a", "q", "2", "2", "1", ".1", "2", "2", "1", "1", "n", "", "gone/x"},
+         nullptr,
          "Path not found"},
-        {"declarations on a full disk", {"a", "r", "2", "2", "1", ".1", "2", "2", "1", "1", "y", "", "x"}, "x.dec",
+        {"declarations on a full disk",
+         {"a", "r", "2", "2", "1", ".1", "2", "2", "1", "1", "y", "", "x"},
+         "x.dec",
          "Disk full"},
         {"include file on a full disk", {"b", "2", "1", ".1", "3", "2", ".05", "", "x"}, "x.inc", "Disk full"},
         {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow"},

@@ -4,16 +4,16 @@
 // camera, lights and global settings. It renders without a warning, also
 // around a box array of a single box.
 
-#include <gtest/gtest.h>
+#include "language/stopped_clock_runs.h"
+#include "support/ray_tracer.h"
+#include "support/required_tools.h"
+#include "support/test_files.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "language/stopped_clock_runs.h"
-#include "support/ray_tracer.h"
-#include "support/required_tools.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {

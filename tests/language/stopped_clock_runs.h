@@ -1,12 +1,12 @@
 #pragma once
 // Runs of the built program in a directory of a test's own, its clock stopped.
 
+#include "support/fake_time.h"
+#include "support/run_vexil.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/fake_time.h"
-#include "support/run_vexil.h"
 
 namespace vexil {
 

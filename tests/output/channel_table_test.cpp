@@ -1,21 +1,20 @@
 #include "output/channel_table.h"
-
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <grp.h>
-#include <string>
-
 #include "scene/output_file_set.h"
 #include "support/channel_files.h"
 #include "support/test_files.h"
+
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -78,11 +77,12 @@ TEST_F(ChannelFiles, OneNameOnTwoChannelsIsAlreadyOpen)
 TEST_F(ChannelFiles, AnotherNameOfAFileOfTheRunIsRefusedWithoutEmptyingIt)
 {
     fs::create_directory("sub");
-    const char* otherNames[] = {"sub/a.inc", "./sub/a.inc", "sub/../sub/a.inc", "sub//a.inc",
+    const char* otherNames[] = {"sub/a.inc", "./sub/a.inc",   "sub/../sub/a.inc", "sub//a.inc",
                                 "hard-link", "symbolic-link", "link-dir/a.inc"};
     for (bool firstClosed : {false, true}) {
         for (const char* other : otherNames) {
-            SCOPED_TRACE(std::string(other) + (firstClosed ? ", the first channel closed" : ", the first channel open"));
+            SCOPED_TRACE(std::string(other) +
+                         (firstClosed ? ", the first channel closed" : ", the first channel open"));
             std::error_code ignored;
             fs::remove("hard-link", ignored);
             fs::remove("symbolic-link", ignored);
@@ -101,7 +101,8 @@ TEST_F(ChannelFiles, AnotherNameOfAFileOfTheRunIsRefusedWithoutEmptyingIt)
             EXPECT_EQ(readFile("sub/a.inc"), "written before\r\n");
             if (!firstClosed) writeLine(run, 1, "written after");
             EXPECT_FALSE(closeAllChannels(run));
-            EXPECT_EQ(readFile("sub/a.inc"), firstClosed ? "written before\r\n" : "written before\r\nwritten after\r\n");
+            EXPECT_EQ(readFile("sub/a.inc"),
+                      firstClosed ? "written before\r\n" : "written before\r\nwritten after\r\n");
         }
     }
 }

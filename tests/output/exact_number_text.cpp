@@ -130,9 +130,12 @@ DecimalDigits roundedToDigits(const DecimalDigits& value, int count, TieRule tie
     const char next = value.digits[count];
     bool up = next > '5';
     if (next == '5') {
-        if (!isTieAt(value, count)) up = true;
-        else if (tie == TieRule::awayFromZero) up = true;
-        else up = (rounded.digits.back() - '0') % 2 == 1;
+        if (!isTieAt(value, count))
+            up = true;
+        else if (tie == TieRule::awayFromZero)
+            up = true;
+        else
+            up = (rounded.digits.back() - '0') % 2 == 1;
     }
     if (up) {
         int i = count - 1;

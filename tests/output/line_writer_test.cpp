@@ -1,14 +1,12 @@
+#include "base/fatal_error.h"
 #include "output/line_writer.h"
-
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "support/test_files.h"
 
 #include <string>
 
-#include "base/fatal_error.h"
-#include "support/test_files.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -58,9 +56,10 @@ TEST(LineWriter, PlainNumbersAndVectorsAsThreePointSevenWritesThem)
     writeLine(out, "ambient ", PlainNumber{.5f}, PlainNumber{-0.25f}, PlainNumber{-0.0f}, PlainNumber{1e-8f});
     writeLine(out, vectorItem(1.5f, -1.0f, 0.0f, 12345678.0f), vectorItem("1"), vectorItem(y),
               vectorItem(ComputedNumber{[](float v) { return v * 2; }, -3.0f}, x));
-    EXPECT_EQ(out.bytes, "translate <-2.05, 1.05, 0> }\r\n"
-                         "ambient .5-.2501E-08\r\n"
-                         "<1.5, -1, 0, 1.234568E+07><1><1.05><-6, -2.05>\r\n");
+    EXPECT_EQ(out.bytes,
+              "translate <-2.05, 1.05, 0> }\r\n"
+              "ambient .5-.2501E-08\r\n"
+              "<1.5, -1, 0, 1.234568E+07><1><1.05><-6, -2.05>\r\n");
 }
 
 // A computed component ends the line where it stands, as a computed item does.
@@ -97,7 +96,8 @@ TEST(LineWriter, ComponentTextsGoToAFileAsToMemory)
         }
         // A computed component that ends the run leaves the vector as written up to it.
         try {
-            writeLine(*out, "scale ", vectorItem(1.0f, ComputedNumber{[](float) -> float { raiseFatal("Overflow"); }, 0}));
+            writeLine(*out, "scale ",
+                      vectorItem(1.0f, ComputedNumber{[](float) -> float { raiseFatal("Overflow"); }, 0}));
         } catch (const FatalError&) {
         }
     }

@@ -3,7 +3,8 @@
 // or the notation is decided by a hair: powers of ten and two, halfway cases,
 // the ends of the normal and subnormal ranges.
 
-#include <gtest/gtest.h>
+#include "output/exact_number_text.h"
+#include "output/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "output/exact_number_text.h"
-#include "output/number_text.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -60,8 +60,7 @@ void expectAgreement(const std::vector<float>& values)
         const std::string exact = exactNumberText(value);
         if (fast == exact) continue;
         if (++faults <= 10)
-            first << "\n  bits " << std::hex << bitsOf(value) << ": \"" << fast << "\", exact \""
-                  << exact << "\"";
+            first << "\n  bits " << std::hex << bitsOf(value) << ": \"" << fast << "\", exact \"" << exact << "\"";
     }
     EXPECT_EQ(faults, 0u) << "of " << values.size() << " values; first:" << first.str();
 }
@@ -196,10 +195,10 @@ TEST(ExactDecimal, ExpandsSinglesExactly)
         int pointPosition;
     };
     const Case cases[] = {
-        {0x3f800000, "1", 1},                                    // 1
-        {0x3dcccccd, "100000001490116119384765625", 0},          // nearest 0.1
-        {0x34000000, "11920928955078125", -6},                   // 2^-23
-        {0x4b800000, "16777216", 8},                             // 2^24
+        {0x3f800000, "1", 1},                                         // 1
+        {0x3dcccccd, "100000001490116119384765625", 0},               // nearest 0.1
+        {0x34000000, "11920928955078125", -6},                        // 2^-23
+        {0x4b800000, "16777216", 8},                                  // 2^24
         {0x7f000000, "170141183460469231731687303715884105728", 39},  // 2^127
         {smallestSubnormal,
          "140129846432481707092372958328991613128026194187651577175706828388979108268586060148663818836212158203125",

@@ -1,6 +1,5 @@
 #include "output/number_text.h"
-
-#include <gtest/gtest.h>
+#include "output/output_channel.h"
 
 #include <bit>
 #include <cstdint>
@@ -8,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "output/output_channel.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -22,18 +21,33 @@ struct NumberCase {
 // The item texts that the generated files depend on, one class of rule per group.
 const NumberCase numberCases[] = {
     // zero of either sign, small whole numbers
-    {0.0f, " 0 "}, {-0.0f, " 0 "}, {1.0f, " 1 "}, {-1.0f, "-1 "},
+    {0.0f, " 0 "},
+    {-0.0f, " 0 "},
+    {1.0f, " 1 "},
+    {-1.0f, "-1 "},
     // no "0" before the point
-    {0.5f, " .5 "}, {-0.25f, "-.25 "}, {0.0001f, " .0001 "},
+    {0.5f, " .5 "},
+    {-0.25f, "-.25 "},
+    {0.0001f, " .0001 "},
     // seven significant digits of the nearest single
-    {1.01f, " 1.01 "}, {12.5f, " 12.5 "}, {-123.456f, "-123.456 "},
-    {1.0f / 3.0f, " .3333333 "}, {2.0f / 3.0f, " .6666667 "},
+    {1.01f, " 1.01 "},
+    {12.5f, " 12.5 "},
+    {-123.456f, "-123.456 "},
+    {1.0f / 3.0f, " .3333333 "},
+    {2.0f / 3.0f, " .6666667 "},
     // the eighth digit raises the seventh; halfway is raised
-    {1234567.0f, " 1234567 "}, {1234566.5f, " 1234567 "}, {1.9999999f, " 2 "},
+    {1234567.0f, " 1234567 "},
+    {1234566.5f, " 1234567 "},
+    {1.9999999f, " 2 "},
     // exponent notation from 10,000,000 on and for digits beyond the seventh place
-    {12345678.0f, " 1.234568E+07 "}, {10000000.0f, " 1E+07 "},
-    {0.00123f, " .00123 "}, {0.0123f, " .0123 "}, {0.01234567f, " 1.234567E-02 "},
-    {0.0000001f, " .0000001 "}, {0.00000015f, " 1.5E-07 "}, {0.00000001f, " 1E-08 "},
+    {12345678.0f, " 1.234568E+07 "},
+    {10000000.0f, " 1E+07 "},
+    {0.00123f, " .00123 "},
+    {0.0123f, " .0123 "},
+    {0.01234567f, " 1.234567E-02 "},
+    {0.0000001f, " .0000001 "},
+    {0.00000015f, " 1.5E-07 "},
+    {0.00000001f, " 1E-08 "},
     {3.4E+38f, " 3.4E+38 "},
     // the ends of the single range, as bit patterns: subnormals need the most
     // places, the largest single the widest exponent
@@ -81,10 +95,15 @@ struct IntegerCase {
 TEST(IntegerItem, RendersSignPositionAndDigits)
 {
     const IntegerCase cases[] = {
-        {0, " 0 "}, {7, " 7 "}, {-32768, "-32768 "}, {32767, " 32767 "},
+        {0, " 0 "},
+        {7, " 7 "},
+        {-32768, "-32768 "},
+        {32767, " 32767 "},
         // counters wider than 16 bits keep every digit
-        {1000000, " 1000000 "}, {-40000, "-40000 "},
-        {INT64_MAX, " 9223372036854775807 "}, {INT64_MIN, "-9223372036854775808 "},
+        {1000000, " 1000000 "},
+        {-40000, "-40000 "},
+        {INT64_MAX, " 9223372036854775807 "},
+        {INT64_MIN, "-9223372036854775808 "},
     };
     for (const auto& c : cases) {
         OutputChannel channel = memoryChannel();
@@ -112,8 +131,8 @@ TEST(ShownValue, IsTheDecimalOfTheText)
     EXPECT_NE(shownValue(0.1f), Extended(0.1f));
     EXPECT_EQ(shownValue(-0.25f), Extended(-0.25f));
     EXPECT_EQ(shownValue(0.1295588f), Extended(1295588) / 10000000);
-    EXPECT_EQ(shownValue(12345678.0f), Extended(12345680));        // "1.234568E+07"
-    EXPECT_EQ(shownValue(1e-8f), Extended(1) / 100000000);          // "1E-08"
+    EXPECT_EQ(shownValue(12345678.0f), Extended(12345680));            // "1.234568E+07"
+    EXPECT_EQ(shownValue(1e-8f), Extended(1) / 100000000);             // "1E-08"
     EXPECT_EQ(shownValue(0.99999994f), Extended(9999999) / 10000000);  // ".9999999"
     EXPECT_EQ(shownValue(0.0f), Extended(0));
     EXPECT_EQ(shownValue(1000000.0f), Extended(1000000));

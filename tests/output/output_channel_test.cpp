@@ -1,10 +1,5 @@
 #include "output/output_channel.h"
-
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/test_files.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -30,8 +28,9 @@ TEST(ChannelItems, BuildTheCameraLine)
         writeString(channel, ">");
         endLine(channel);
     }
-    EXPECT_EQ(channel.bytes, "  location <0 0 -27 >\r\n"
-                             "  location <0 0  0 >\r\n");
+    EXPECT_EQ(channel.bytes,
+              "  location <0 0 -27 >\r\n"
+              "  location <0 0  0 >\r\n");
 }
 
 TEST(ChannelItems, JoinWithoutSeparatorsOfTheirOwn)
@@ -42,10 +41,10 @@ TEST(ChannelItems, JoinWithoutSeparatorsOfTheirOwn)
     writeNumber(channel, 3.0f);
     writeInteger(channel, -32768);
     writeInteger(channel, 7);
-    writeString(channel, "");      // an empty item writes nothing
+    writeString(channel, "");  // an empty item writes nothing
     writeString(channel, "<>");
     endLine(channel);
-    writeString(channel, "");      // a blank line is the line end alone
+    writeString(channel, "");  // a blank line is the line end alone
     endLine(channel);
     EXPECT_EQ(channel.bytes, " 1.5 -2  3 -32768  7 <>\r\n\r\n");
 }
@@ -79,8 +78,7 @@ TEST(ChannelItems, NumbersWrittenAgainKeepTheirOwnText)
 struct FileChannelFixture : testing::Test {
     std::filesystem::path directory = freshDirectory("channel");
     std::filesystem::path path = directory / "floor.inc";
-    OutputChannel channel = fileChannel(1, ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                                        path.string());
+    OutputChannel channel = fileChannel(1, ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), path.string());
 
     ~FileChannelFixture() override
     {
@@ -94,7 +92,7 @@ struct FileChannelFixture : testing::Test {
 TEST_F(FileChannelFixture, HoldsExactlyTheItemsWithCrLfLineEnds)
 {
     ASSERT_GE(channel.descriptor, 0);
-    const std::string longLine(300, 'q');     // longer than any line width
+    const std::string longLine(300, 'q');                        // longer than any line width
     const std::string veryLong(2 * fileBufferSize + 1000, 'w');  // fills the buffer twice over
     writeString(channel, "// header");
     endLine(channel);
@@ -109,8 +107,8 @@ TEST_F(FileChannelFixture, HoldsExactlyTheItemsWithCrLfLineEnds)
     writeString(channel, std::string("\0\xff\t", 3));  // bytes go out untranslated
     flushChannel(channel);
 
-    EXPECT_EQ(readFile(path), "// header\r\n" + longLine + "\r\n\r\n" + veryLong + " .0001  12 \r\n" +
-                                  std::string("\0\xff\t", 3));
+    EXPECT_EQ(readFile(path),
+              "// header\r\n" + longLine + "\r\n\r\n" + veryLong + " .0001  12 \r\n" + std::string("\0\xff\t", 3));
     EXPECT_EQ(channel.bytesWritten, sizeOnDisk());
     EXPECT_EQ(channel.buffered, 0u);
 }

@@ -3,15 +3,15 @@
 // libfaketime, so a grid written in a few hundredths of a second lasts
 // seconds for the program.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "support/fake_time.h"
 #include "support/pty_session.h"
 #include "support/required_tools.h"
 #include "support/test_files.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -2,13 +2,13 @@
 // clock: when it appears, how often it is renewed, that it is erased at the
 // end of the stage, and where it never appears at all.
 
-#include <gtest/gtest.h>
+#include "output/progress.h"
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
-#include "output/progress.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -1,13 +1,12 @@
+#include "output/number_text.h"
 #include "output/text.h"
-
-#include <gtest/gtest.h>
+#include "support/expect_fatal.h"
 
 #include <cctype>
 #include <climits>
 #include <string>
 
-#include "output/number_text.h"
-#include "support/expect_fatal.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -20,10 +19,10 @@ TEST(TrimLeading, DropsOnlyLeadingBlanks)
         std::string trimmed;
     };
     const Case cases[] = {
-        {" .5", ".5"}, {" 12", "12"}, {"-3", "-3"},
-        {"   abc  ", "abc  "},       // blanks after the first other byte stay
-        {"\t x", "\t x"}, {"  \tx", "\tx"},  // a tab is not a blank
-        {"", ""}, {"    ", ""},
+        {" .5", ".5"},    {" 12", "12"},
+        {"-3", "-3"},     {"   abc  ", "abc  "},  // blanks after the first other byte stay
+        {"\t x", "\t x"}, {"  \tx", "\tx"},       // a tab is not a blank
+        {"", ""},         {"    ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(trimLeading(c.text), c.trimmed) << '"' << c.text << '"';
 }
@@ -48,8 +47,7 @@ TEST(CharFromCode, GivesTheOneByteTextOfEveryCode)
 
 TEST(CharFromCode, RefusesCodesOutsideTheByteRange)
 {
-    for (int code : {-1, 256, INT_MIN, INT_MAX})
-        EXPECT_FATAL(charFromCode(code), "Illegal function call") << code;
+    for (int code : {-1, 256, INT_MIN, INT_MAX}) EXPECT_FATAL(charFromCode(code), "Illegal function call") << code;
 }
 
 TEST(UpperCase, ChangesOnlyTheLettersAToZ)

@@ -1,6 +1,6 @@
 #include "random/clock.h"
-
-#include <gtest/gtest.h>
+#include "support/fake_time.h"
+#include "support/required_tools.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_time.h"
-#include "support/required_tools.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -63,8 +62,10 @@ public:
     ~ScopedEnvironment()
     {
         for (const auto& [name, old] : saved_) {
-            if (old) ::setenv(name.c_str(), old->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (old)
+                ::setenv(name.c_str(), old->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
@@ -78,8 +79,8 @@ private:
 [[noreturn]] void showReadingAndExit()
 {
     TimeOfDay now = localTimeOfDay();
-    std::fprintf(stderr, "reading %02d:%02d:%02d.%02d = %.10f\n", now.hours, now.minutes, now.seconds,
-                 now.hundredths, static_cast<double>(clockSeconds(now)));
+    std::fprintf(stderr, "reading %02d:%02d:%02d.%02d = %.10f\n", now.hours, now.minutes, now.seconds, now.hundredths,
+                 static_cast<double>(clockSeconds(now)));
     std::exit(0);
 }
 

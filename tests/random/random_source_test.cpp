@@ -1,11 +1,10 @@
+#include "output/number_text.h"
+#include "random/clock.h"
 #include "random/random_source.h"
-
-#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "output/number_text.h"
-#include "random/clock.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

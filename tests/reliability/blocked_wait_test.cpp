@@ -4,18 +4,6 @@
 // signal comes: before the system call begins, during it, or after a write
 // that stopped short, when the rest would wait again.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <ctime>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "base/ending_signals.h"
 #include "base/fatal_error.h"
 #include "output/channel_table.h"
@@ -25,6 +13,17 @@
 #include "reliability/run_endings.h"
 #include "support/child_signals.h"
 #include "support/run_vexil.h"
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexil {
 

@@ -4,16 +4,16 @@
 // the line end of the first run's last answer, and `cat` gets the rest
 // unchanged, whatever the line ends and wherever the blocks end.
 
-#include <gtest/gtest.h>
+#include "console/key_input.h"
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "console/key_input.h"
-#include "reliability/in_memory_run.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -45,7 +45,7 @@ std::string paddedTo(std::size_t offset, const std::string& lineEnd)
     while (missing > 0) {
         // Lines of at most 200 bytes; one of 100 where 200 would leave too
         // little for a last line of one byte or more.
-        const std::size_t length = missing <= 200 + lineEnd.size()             ? missing - lineEnd.size()
+        const std::size_t length = missing <= 200 + lineEnd.size()                      ? missing - lineEnd.size()
                                    : missing - (200 + lineEnd.size()) <= lineEnd.size() ? 100
                                                                                         : 200;
         refused.push_back(std::string(length, 'x'));

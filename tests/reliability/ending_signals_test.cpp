@@ -3,20 +3,19 @@
 // stops, and that a blocked read is woken whenever the signal comes. Each
 // case runs in a child process of its own, since a noted signal stays noted.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <ctime>
-#include <string>
-
 #include "base/ending_signals.h"
 #include "base/fatal_error.h"
 #include "console/key_input.h"
 #include "output/output_channel.h"
 #include "support/child_signals.h"
+
+#include <csignal>
+#include <ctime>
+#include <string>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 

@@ -3,7 +3,11 @@
 // before the failure whole (byte for byte what the same answers write in
 // memory) and the file it failed on as far as it got.
 
-#include <gtest/gtest.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,11 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
-#include "tiles/typical_floor.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -52,21 +52,45 @@ auto fullDiskAt(const char* name)
 // while the other channel is open, whose file the report must close whole or
 // leave as it was created.
 const FileFault fileFaults[] = {
-    {"a directory in place of the include file", floorAnswers, directoryNamed("floor.inc"),
-     "Path/File access error", {}, {}},
-    {"a directory in place of the declarations file", floorAnswers, directoryNamed("floor.dec"),
-     "Path/File access error", {}, {"floor.inc"}},
-    {"a directory in place of a box array's declarations file", boxAnswers, directoryNamed("floor.dec"),
-     "Path/File access error", {}, {"floor.inc"}},
+    {"a directory in place of the include file",
+     floorAnswers,
+     directoryNamed("floor.inc"),
+     "Path/File access error",
+     {},
+     {}},
+    {"a directory in place of the declarations file",
+     floorAnswers,
+     directoryNamed("floor.dec"),
+     "Path/File access error",
+     {},
+     {"floor.inc"}},
+    {"a directory in place of a box array's declarations file",
+     boxAnswers,
+     directoryNamed("floor.dec"),
+     "Path/File access error",
+     {},
+     {"floor.inc"}},
     // The header is written out as the run moves on to the declarations, and
     // the failure ends the run there: the declarations file is left as created.
     {"a full disk under the include file", floorAnswers, fullDiskAt("floor.inc"), "Disk full", {}, {"floor.dec"}},
-    {"a full disk under a box array's include file", boxAnswers, fullDiskAt("floor.inc"), "Disk full", {},
+    {"a full disk under a box array's include file",
+     boxAnswers,
+     fullDiskAt("floor.inc"),
+     "Disk full",
+     {},
      {"floor.dec"}},
-    {"a full disk under a box array's scene file", boxAnswers, fullDiskAt("floor.pov"), "Disk full",
-     {"floor.inc", "floor.dec"}, {}},
-    {"a full disk under the scene file", floorAnswers, fullDiskAt("floor.pov"), "Disk full",
-     {"floor.inc", "floor.dec"}, {}},
+    {"a full disk under a box array's scene file",
+     boxAnswers,
+     fullDiskAt("floor.pov"),
+     "Disk full",
+     {"floor.inc", "floor.dec"},
+     {}},
+    {"a full disk under the scene file",
+     floorAnswers,
+     fullDiskAt("floor.pov"),
+     "Disk full",
+     {"floor.inc", "floor.dec"},
+     {}},
 };
 
 // The floor's files worked out by hand, beside the run in memory that every

@@ -3,7 +3,11 @@
 // whatever path leads to it: the run ends with "File already open" before
 // that file is emptied, and every file written before is whole.
 
-#include <gtest/gtest.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,11 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
-#include "tiles/typical_floor.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -46,39 +46,71 @@ auto linkTo(const char* name, const char* target)
 }
 
 const LinkCase linkCases[] = {
-    {"a dangling link from the scene file to the include file", tileAnswers, linkTo("x.pov", "x.inc"),
-     {"x.inc", "x.dec"}, {}, {"x.pov"}},
-    {"a dangling link from the scene file to the include file, boxes", boxAnswers, linkTo("x.pov", "x.inc"),
-     {"x.inc", "x.dec"}, {}, {"x.pov"}},
-    {"a dangling link from the scene file to the declarations file", tileAnswers, linkTo("x.pov", "x.dec"),
-     {"x.inc", "x.dec"}, {}, {"x.pov"}},
-    {"a dangling link from the scene file to the declarations file, boxes", boxAnswers,
-     linkTo("x.pov", "x.dec"), {"x.inc", "x.dec"}, {}, {"x.pov"}},
-    {"a chain of links from the scene file to the include file", tileAnswers,
+    {"a dangling link from the scene file to the include file",
+     tileAnswers,
+     linkTo("x.pov", "x.inc"),
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov"}},
+    {"a dangling link from the scene file to the include file, boxes",
+     boxAnswers,
+     linkTo("x.pov", "x.inc"),
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov"}},
+    {"a dangling link from the scene file to the declarations file",
+     tileAnswers,
+     linkTo("x.pov", "x.dec"),
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov"}},
+    {"a dangling link from the scene file to the declarations file, boxes",
+     boxAnswers,
+     linkTo("x.pov", "x.dec"),
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov"}},
+    {"a chain of links from the scene file to the include file",
+     tileAnswers,
      [](const fs::path& d) {
          fs::create_symlink("y", d / "x.pov");
          fs::create_symlink("x.inc", d / "y");
      },
-     {"x.inc", "x.dec"}, {}, {"x.pov", "y"}},
-    {"a link spelling the include file through a directory", boxAnswers,
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov", "y"}},
+    {"a link spelling the include file through a directory",
+     boxAnswers,
      [](const fs::path& d) {
          fs::create_directory(d / "sub");
          fs::create_symlink("sub/../x.inc", d / "x.pov");
      },
-     {"x.inc", "x.dec"}, {}, {"x.pov"}},
+     {"x.inc", "x.dec"},
+     {},
+     {"x.pov"}},
     // Both exist before the run: refused before any file is touched.
-    {"a hard link between the include and the scene file", tileAnswers,
+    {"a hard link between the include and the scene file",
+     tileAnswers,
      [](const fs::path& d) {
-         { std::ofstream(d / "x.inc") << "the user's own file"; }
+         {
+             std::ofstream(d / "x.inc") << "the user's own file";
+         }
          fs::create_hard_link(d / "x.inc", d / "x.pov");
      },
-     {}, {{"x.inc", "the user's own file"}, {"x.pov", "the user's own file"}}, {}},
-    {"a link from the include file to an existing declarations file", boxAnswers,
+     {},
+     {{"x.inc", "the user's own file"}, {"x.pov", "the user's own file"}},
+     {}},
+    {"a link from the include file to an existing declarations file",
+     boxAnswers,
      [](const fs::path& d) {
-         { std::ofstream(d / "x.dec") << "the user's own file"; }
+         {
+             std::ofstream(d / "x.dec") << "the user's own file";
+         }
          fs::create_symlink("x.dec", d / "x.inc");
      },
-     {}, {{"x.dec", "the user's own file"}}, {"x.inc"}},
+     {},
+     {{"x.dec", "the user's own file"}},
+     {"x.inc"}},
 };
 
 struct LinkedNames : testing::TestWithParam<LinkCase> {};
@@ -104,8 +136,8 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
         EXPECT_EQ(readFile(directory / name), expected.files.at(name)) << name << " is not whole";
         // The tile answers are the typical floor's under the file name x, worked out by hand.
         if (link.answers == tileAnswers) {
-            const auto handWorked =
-                name == "x.inc" ? typicalFloorIncludeLines() : typicalFloorDeclarationLinesFor("x.inc");
+            const auto handWorked = name == "x.inc" ? typicalFloorIncludeLines()
+                                                    : typicalFloorDeclarationLinesFor("x.inc");
             EXPECT_EQ(readFile(directory / name), crLfText(handWorked)) << name;
         }
     }

@@ -2,8 +2,11 @@
 // file written before the failure keeps all its bytes, the file that failed
 // keeps what the disk took, and the run ends with status 0, not by a signal.
 
-#include <gtest/gtest.h>
-#include <sys/mount.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,11 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
-#include "tiles/typical_floor.h"
+#include <gtest/gtest.h>
+#include <sys/mount.h>
 
 namespace vexil {
 

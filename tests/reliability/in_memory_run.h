@@ -4,13 +4,13 @@
 // channels. What it shows and writes is what the built program must show on
 // redirected output and leave on disk for the same answers.
 
+#include "random/clock.h"
+#include "scene/output_file_set.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "scene/output_file_set.h"
-#include "random/clock.h"
 
 namespace vexil {
 

@@ -10,22 +10,21 @@
 // declarations file is a FIFO that the test reads only once a second run,
 // which writes the same include file through a link, has ended.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/process_watch.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/process_watch.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexil {
 

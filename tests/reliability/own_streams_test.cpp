@@ -5,20 +5,19 @@
 // splice a generated file into the log; the run ends with "File already
 // open" before any file is opened, and the stream's file keeps its bytes.
 
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "base/fatal_error.h"
+#include "output/channel_table.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "base/fatal_error.h"
-#include "output/channel_table.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -110,7 +109,9 @@ TEST(OwnStreamsDeathTest, TheOpenRefusesTheLogBeforeEmptyingIt)
     const fs::path log = freshDirectory("own-streams-open") / "log";
     EXPECT_EXIT(
         {
-            { std::ofstream(log, std::ios::binary) << "the log so far\n"; }
+            {
+                std::ofstream(log, std::ios::binary) << "the log so far\n";
+            }
             const int descriptor = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
             if (descriptor < 0 || ::dup2(descriptor, 1) != 1) std::_Exit(1);
             ChannelTable table;

@@ -3,13 +3,13 @@
 // ended, and where in the kernel it waits. The tests wait for
 // these with short sleeps, never for a fixed time.
 
-#include <sys/types.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include <sys/types.h>
+#include <sys/wait.h>
 
 namespace vexil {
 

@@ -43,9 +43,9 @@ bool isReportLine(const std::string& line) { return std::regex_match(line, repor
 bool isKnownMessage(const std::string& message)
 {
     static const char* const messages[] = {
-        "File already open", "Bad file name", "Path not found", "Permission denied",
-        "Path/File access error", "Too many files", "Disk full", "Device I/O error",
-        "Input past end of file", "Overflow", "Terminated", "Hangup",
+        "File already open",      "Bad file name",  "Path not found", "Permission denied",
+        "Path/File access error", "Too many files", "Disk full",      "Device I/O error",
+        "Input past end of file", "Overflow",       "Terminated",     "Hangup",
     };
     return std::find(std::begin(messages), std::end(messages), message) != std::end(messages);
 }
@@ -69,8 +69,10 @@ RunEnding endingOf(const std::string& output)
     // The break report has no line end, so the line of standard error follows it on its row.
     const std::string breakEnd = "*Break*vexil: *Break*\n";
     if (endsWith(output, breakEnd)) {
-        if (output.find(" in module VEXIL    at address ") != std::string::npos) result.why = "a report and a break";
-        else result.ending = Ending::breakReport;
+        if (output.find(" in module VEXIL    at address ") != std::string::npos)
+            result.why = "a report and a break";
+        else
+            result.ending = Ending::breakReport;
         return result;
     }
 
@@ -146,9 +148,12 @@ std::vector<std::string> faultsOfCompleteFiles(const FileList& files)
     const std::pair<std::string, std::string>* declarations = nullptr;
     const std::pair<std::string, std::string>* include = nullptr;
     for (const auto& file : files) {
-        if (startsWith(file.second, "#include \"shapes.inc\"\r\n")) scene = &file;
-        else if (startsWith(file.second, "// --- declared data needed for: ")) declarations = &file;
-        else if (startsWith(file.second, "/*")) include = &file;
+        if (startsWith(file.second, "#include \"shapes.inc\"\r\n"))
+            scene = &file;
+        else if (startsWith(file.second, "// --- declared data needed for: "))
+            declarations = &file;
+        else if (startsWith(file.second, "/*"))
+            include = &file;
     }
     if (!scene || !declarations || !include) {
         faults.push_back("the three files are not one scene, one declarations and one include file");

@@ -6,11 +6,12 @@
 // The first run is made to wait at one of its files, a FIFO that the test
 // reads only once the second run has ended, so the two always overlap.
 
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/process_watch.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,12 +22,11 @@
 #include <thread>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/process_watch.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
-#include "tiles/typical_floor.h"
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace vexil {
 

@@ -5,7 +5,10 @@
 // every file written out to the last whole line, and then end by that same
 // signal, so that its caller sees how it ended.
 
-#include <gtest/gtest.h>
+#include "output/output_channel.h"
+#include "reliability/run_endings.h"
+#include "support/pty_session.h"
+#include "support/run_vexil.h"
 
 #include <csignal>
 #include <filesystem>
@@ -13,10 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "output/output_channel.h"
-#include "reliability/run_endings.h"
-#include "support/pty_session.h"
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -104,11 +104,17 @@ struct SignalRun : testing::TestWithParam<EndingSignal> {
 TEST_P(SignalRun, WhileAnAnswerIsTypedTheReportFollowsTheTypedText)
 {
     const EndingSignal& ending = GetParam();
-    expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 37}; },
-                 "the first prompt");
+    expectScreen(
+        [&](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 37};
+        },
+        "the first prompt");
     typeKeys(session, "abc");
-    expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 40}; },
-                 "the typed text");
+    expectScreen(
+        [&](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 40};
+        },
+        "the typed text");
     ::kill(session.child, ending.signal);
     expectEndWithSettingsRestored();
     if (std::string(ending.message) == "*Break*") {
@@ -123,12 +129,17 @@ TEST_P(SignalRun, WhileAnAnswerIsTypedTheReportFollowsTheTypedText)
 // The refusal wait sleeps in its read; the signal must still wake it.
 TEST_P(SignalRun, InTheRefusalWait)
 {
-    expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 37}; },
-                 "the first prompt");
+    expectScreen(
+        [&](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 37};
+        },
+        "the first prompt");
     typeKeys(session, "c\r");
-    expectScreen([&](const TerminalScreen&) {
-        return screenRow(session.screen, 2) == "Hit Any Key to continue or CTRL+BREAK to exit.";
-    }, "the refusal");
+    expectScreen(
+        [&](const TerminalScreen&) {
+            return screenRow(session.screen, 2) == "Hit Any Key to continue or CTRL+BREAK to exit.";
+        },
+        "the refusal");
     ::kill(session.child, GetParam().signal);
     expectEndWithSettingsRestored();
     expectReportOf(GetParam());
@@ -137,11 +148,15 @@ TEST_P(SignalRun, InTheRefusalWait)
 // Told to end while it waits for the key after a report, the run stops waiting.
 TEST_P(SignalRun, InTheKeyWaitOfAReport)
 {
-    expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 37}; },
-                 "the first prompt");
+    expectScreen(
+        [&](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 37};
+        },
+        "the first prompt");
     typeKeys(session, "\x03");
-    expectScreen([&](const TerminalScreen&) { return screenRow(session.screen, 1) == "Hit any key to return to system"; },
-                 "the key prompt of the break");
+    expectScreen(
+        [&](const TerminalScreen&) { return screenRow(session.screen, 1) == "Hit any key to return to system"; },
+        "the key prompt of the break");
     ::kill(session.child, GetParam().signal);
     ASSERT_TRUE(waitForEnd(session)) << "the run did not end; the screen shows:\n" << screenText(session.screen);
     EXPECT_EQ(session.endingSignal, GetParam().signal) << "exit status " << session.exitStatus;
@@ -182,8 +197,11 @@ FileList referenceFiles(std::size_t includeBytes)
 TEST_P(SignalRun, DuringALongGenerationEveryFileIsWrittenOutToItsLastLine)
 {
     const EndingSignal& ending = GetParam();
-    expectScreen([&](const TerminalScreen& screen) { return cursorPlace(screen) == CursorPlace{0, 37}; },
-                 "the first prompt");
+    expectScreen(
+        [&](const TerminalScreen& screen) {
+            return cursorPlace(screen) == CursorPlace{0, 37};
+        },
+        "the first prompt");
     typeKeys(session, typedAnswers(bigGrid));
     fs::path include = directory / "big.inc";
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;

@@ -11,7 +11,13 @@
 // VEXIL_STRESS_RUNS sets the number of runs (a few hundred by default) and
 // VEXIL_STRESS_SEED the first seed; fuzz/run-stress.sh runs thousands.
 
-#include <gtest/gtest.h>
+#include "reliability/in_memory_run.h"
+#include "reliability/run_endings.h"
+#include "support/fake_time.h"
+#include "support/required_tools.h"
+#include "support/run_vexil.h"
+#include "support/test_files.h"
+#include "tiles/typical_floor.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -23,13 +29,7 @@
 #include <thread>
 #include <vector>
 
-#include "reliability/in_memory_run.h"
-#include "reliability/run_endings.h"
-#include "support/fake_time.h"
-#include "support/required_tools.h"
-#include "support/run_vexil.h"
-#include "support/test_files.h"
-#include "tiles/typical_floor.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -60,11 +60,64 @@ const std::vector<std::vector<std::string>> answerTemplates = {
 // Answers that stand at the edges of the conversion, of the counts and of
 // the file names.
 const std::vector<std::string> tokens = {
-    "", " ", "0", "-1", "1", "2", "3", "-2", ".5", "2.5", "-0", "1E38", "3.4E38", "-3.4E38", "1E39",
-    "1e-45", "1D2", "&HFFFF", "&H8000", "&O7", "&", "1%", "40000%", "1&", "1!", "1#", "1,5", "a,b",
-    "\"q,uote\"", "\"unclosed", "  x  ", "x.dec", "a.pov", "x.y.z", "..", ".", "sub/x", "Y", "y", "N",
-    "R", "F", "B", "Q", "A", "b", "a", "\x03", "\x1b[D", "\t", "-32768", "32767", "99", "1E5",
-    std::string(300, 'n'), std::string(200, 'm'), "na\x01me", "\xff\xfe",
+    "",
+    " ",
+    "0",
+    "-1",
+    "1",
+    "2",
+    "3",
+    "-2",
+    ".5",
+    "2.5",
+    "-0",
+    "1E38",
+    "3.4E38",
+    "-3.4E38",
+    "1E39",
+    "1e-45",
+    "1D2",
+    "&HFFFF",
+    "&H8000",
+    "&O7",
+    "&",
+    "1%",
+    "40000%",
+    "1&",
+    "1!",
+    "1#",
+    "1,5",
+    "a,b",
+    "\"q,uote\"",
+    "\"unclosed",
+    "  x  ",
+    "x.dec",
+    "a.pov",
+    "x.y.z",
+    "..",
+    ".",
+    "sub/x",
+    "Y",
+    "y",
+    "N",
+    "R",
+    "F",
+    "B",
+    "Q",
+    "A",
+    "b",
+    "a",
+    "\x03",
+    "\x1b[D",
+    "\t",
+    "-32768",
+    "32767",
+    "99",
+    "1E5",
+    std::string(300, 'n'),
+    std::string(200, 'm'),
+    "na\x01me",
+    "\xff\xfe",
 };
 
 template <typename T>
@@ -100,8 +153,22 @@ char insertedByte(std::mt19937_64& random)
 
 // Names that the file system refuses, that clash, or that it takes as they are.
 const std::vector<std::string> fileNames = {
-    "x.dec", "a.pov", "x.y.z", "..", ".", "sub/x", "", " ", std::string(300, 'n'), std::string(251, 'm'),
-    std::string(252, 'm'), "na\x01me", "\xff\xfe", "-", "\"q,uote\"", "a,b",
+    "x.dec",
+    "a.pov",
+    "x.y.z",
+    "..",
+    ".",
+    "sub/x",
+    "",
+    " ",
+    std::string(300, 'n'),
+    std::string(251, 'm'),
+    std::string(252, 'm'),
+    "na\x01me",
+    "\xff\xfe",
+    "-",
+    "\"q,uote\"",
+    "a,b",
 };
 
 // Counts that make the files larger than the size limit.
@@ -112,15 +179,20 @@ std::string mutatedAnswers(std::mt19937_64& random)
     std::vector<std::string> answers = pick(random, answerTemplates);
     if (below(random, 4) == 0) answers.back() = pick(random, fileNames);
     // The counts stand after the sizes: questions 4 to 5 of the tiles, 6 to 8 of the boxes.
-    if (below(random, 8) == 0) answers[answers[0] == "b" ? 4 + below(random, 2) : 6 + below(random, 3)] = pick(random, largeCounts);
+    if (below(random, 8) == 0)
+        answers[answers[0] == "b" ? 4 + below(random, 2) : 6 + below(random, 3)] = pick(random, largeCounts);
     std::size_t changes = below(random, 5);
     for (std::size_t change = 0; change < changes; ++change) {
         std::size_t at = below(random, answers.size());
         switch (below(random, 4)) {
         case 0: answers[at] = pick(random, tokens); break;
         case 1: answers.insert(answers.begin() + static_cast<long>(at), pick(random, tokens)); break;
-        case 2: if (!answers.empty()) answers.erase(answers.begin() + static_cast<long>(at)); break;
-        default: if (!answers.empty()) answers.insert(answers.begin() + static_cast<long>(at), answers[at]); break;
+        case 2:
+            if (!answers.empty()) answers.erase(answers.begin() + static_cast<long>(at));
+            break;
+        default:
+            if (!answers.empty()) answers.insert(answers.begin() + static_cast<long>(at), answers[at]);
+            break;
         }
     }
     static const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r"};
@@ -133,7 +205,9 @@ std::string mutatedAnswers(std::mt19937_64& random)
     for (std::size_t change = 0; change < byteChanges && !bytes.empty(); ++change) {
         std::size_t at = below(random, bytes.size());
         switch (below(random, 3)) {
-        case 0: if (bytes[at] < '0' || bytes[at] > '9') bytes[at] = insertedByte(random); break;
+        case 0:
+            if (bytes[at] < '0' || bytes[at] > '9') bytes[at] = insertedByte(random);
+            break;
         case 1: bytes.insert(at, 1, insertedByte(random)); break;
         default: bytes.erase(at, 1); break;
         }
@@ -150,18 +224,18 @@ std::string inputOfCase(std::uint64_t seed)
 
 bool isPlainName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.size() <= 255 &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.size() <= 255 && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 struct CaseResult {
-    std::string outcome;              // "banner", a report message, ...
+    std::string outcome;  // "banner", a report message, ...
     std::vector<std::string> faults;
     bool comparedInMemory = false;
 };
 
-std::vector<std::string> faultsAgainstMemory(const std::string& input, const ProgramRun& run,
-                                             const FileList& files, bool& compared)
+std::vector<std::string> faultsAgainstMemory(const std::string& input, const ProgramRun& run, const FileList& files,
+                                             bool& compared)
 {
     std::optional<OutputFileSet> names = outputNamesFor(input);
     if (names && !(isPlainName(names->includeFileName) && isPlainName(names->declarationFileName) &&
@@ -222,8 +296,10 @@ CaseResult runCase(const std::string& input)
             FileList others;
             bool limitMet = false;
             for (const auto& file : files)
-                if (static_cast<long>(file.second.size()) == fileSizeLimit) limitMet = true;
-                else others.push_back(file);
+                if (static_cast<long>(file.second.size()) == fileSizeLimit)
+                    limitMet = true;
+                else
+                    others.push_back(file);
             if (!limitMet) result.faults.push_back("Disk full, but no file holds the 4 MiB the limit let in");
             for (auto& fault : faultsOfWholeLines(others)) result.faults.push_back(fault);
         } else if (ending.message != "Overflow") {

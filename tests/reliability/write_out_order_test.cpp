@@ -6,8 +6,9 @@
 // while the user's old scene file is still whole: in either language, the one
 // file lost is the declarations file that was being written.
 
-#include <gtest/gtest.h>
-#include <sys/mount.h>
+#include "output/output_channel.h"
+#include "reliability/run_endings.h"
+#include "support/run_vexil.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,9 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "output/output_channel.h"
-#include "reliability/run_endings.h"
-#include "support/run_vexil.h"
+#include <gtest/gtest.h>
+#include <sys/mount.h>
 
 namespace vexil {
 
@@ -73,7 +73,9 @@ TEST_P(WriteOutOrder, TheOldSceneFileIsKeptWhenTheTexturesFillTheDisk)
     const std::string options = "size=" + std::to_string(size);
     if (::mount("tmpfs", directory.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << "); the test needs root";
-    { std::ofstream(directory / "x.pov", std::ios::binary) << oldScene; }
+    {
+        std::ofstream(directory / "x.pov", std::ios::binary) << oldScene;
+    }
 
     RunSetup setup = reference;
     setup.directory = directory;

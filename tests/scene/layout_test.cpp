@@ -1,13 +1,12 @@
 #include "scene/layout.h"
-
-#include <gtest/gtest.h>
+#include "support/expect_fatal.h"
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-#include "support/expect_fatal.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -64,8 +63,8 @@ SceneSettings tiles(float width, float height, float radius, std::int16_t across
     return s;
 }
 
-SceneSettings boxes(float width, float height, float depth, float radius, std::int16_t across,
-                    std::int16_t down, std::int16_t deep, float gap)
+SceneSettings boxes(float width, float height, float depth, float radius, std::int16_t across, std::int16_t down,
+                    std::int16_t deep, float gap)
 {
     SceneSettings s;
     s.modeChoice = "A";
@@ -159,13 +158,11 @@ TEST(Layout, TotalsForOneNoneAndNegativeCounts)
         float size, gap, total;
     };
     const Case cases[] = {
-        {1, 2.5f, 0.3f, 2.5f},     // one element: its size whatever the gap
-        {1, 2.5f, -7.0f, 2.5f},
-        {1, 2.5f, 3e38f, 2.5f},    // n x gap - gap is exactly 0
-        {0, 2.5f, 0.3f, -0.3f},    // none: minus the gap
-        {-2, 1.0f, 0.5f, -3.5f},   // -2 + (-1 - .5)
-        {32767, 1.0f, 1.0f, 65533.0f},
-        {-32768, 1.0f, 1.0f, -65537.0f},
+        {1, 2.5f, 0.3f, 2.5f},                                  // one element: its size whatever the gap
+        {1, 2.5f, -7.0f, 2.5f},        {1, 2.5f, 3e38f, 2.5f},  // n x gap - gap is exactly 0
+        {0, 2.5f, 0.3f, -0.3f},                                 // none: minus the gap
+        {-2, 1.0f, 0.5f, -3.5f},                                // -2 + (-1 - .5)
+        {32767, 1.0f, 1.0f, 65533.0f}, {-32768, 1.0f, 1.0f, -65537.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << " of " << c.size << " gap " << c.gap);
@@ -199,8 +196,8 @@ TEST(Layout, AnEdgeRadiusOfHalfTheSizeOrMoreIsKept)
 // is fine when the stored field comes back into it.
 TEST(Layout, OverflowWhenAStoredValueLeavesTheSingleRange)
 {
-    const float halfMax = FLT_MAX / 2;        // exact: the largest single, halved
-    const float halfUnitAtMax = 0x1p103f;     // half the spacing of singles at FLT_MAX
+    const float halfMax = FLT_MAX / 2;     // exact: the largest single, halved
+    const float halfUnitAtMax = 0x1p103f;  // half the spacing of singles at FLT_MAX
     struct Case {
         const char* what;
         SceneSettings settings;

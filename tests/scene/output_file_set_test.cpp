@@ -1,10 +1,9 @@
 #include "scene/output_file_set.h"
-
-#include <gtest/gtest.h>
+#include "support/channel_files.h"
 
 #include <filesystem>
 
-#include "support/channel_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

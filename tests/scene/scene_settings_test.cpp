@@ -15,8 +15,8 @@ TEST(SceneSettingsReading, ModeAnswers)
         bool tiles, boxArrays;
     };
     const Case cases[] = {
-        {"B", true, false}, {"b", true, false}, {"A", false, true}, {"a", false, true},
-        {"", false, false}, {"C", false, false}, {"AB", false, false}, {" b", false, false}, {"a ", false, false},
+        {"B", true, false},  {"b", true, false},   {"A", false, true},   {"a", false, true},   {"", false, false},
+        {"C", false, false}, {"AB", false, false}, {" b", false, false}, {"a ", false, false},
     };
     for (const auto& c : cases) {
         SceneSettings settings;
@@ -49,7 +49,10 @@ TEST(SceneSettingsReading, TextureCountIsTheProductOfTheCounts)
         std::int64_t count;
     };
     const Case cases[] = {
-        {3, 2, 4, 24}, {0, 5, 5, 0}, {-1, 2, 3, -6}, {32767, 32767, 32767, 35'181'150'961'663},
+        {3, 2, 4, 24},
+        {0, 5, 5, 0},
+        {-1, 2, 3, -6},
+        {32767, 32767, 32767, 35'181'150'961'663},
     };
     for (const auto& c : cases) {
         SceneSettings settings;

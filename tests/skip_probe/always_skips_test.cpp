@@ -4,7 +4,4 @@
 
 #include "support/required_tools.h"
 
-TEST(MissingTool, IsASkipOrInCIAFailure)
-{
-    REQUIRE_TOOL(false, "the probe tool", "probe-package");
-}
+TEST(MissingTool, IsASkipOrInCIAFailure) { REQUIRE_TOOL(false, "the probe tool", "probe-package"); }

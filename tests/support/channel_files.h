@@ -2,17 +2,17 @@
 // Shared by the tests of channels on real files and of what is decided
 // before files are opened.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "output/channel_table.h"
+#include "support/expect_fatal.h"
+#include "support/test_files.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "output/channel_table.h"
-#include "support/expect_fatal.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 

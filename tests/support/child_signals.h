@@ -9,13 +9,13 @@
 // program keeps a signal ignored that its caller ignores, so without this the
 // signal tests would test the caller's settings instead of the program.
 
-#include <signal.h>
+#include "base/fatal_error.h"
 
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 
-#include "base/fatal_error.h"
+#include <signal.h>
 
 namespace vexil {
 
@@ -43,5 +43,5 @@ std::string fatalMessageOf(Action action)
 }  // namespace vexil
 
 // In the child: 0 when `holds`, the failing check's number otherwise.
-#define EXIT_UNLESS(number, holds) \
+#define EXIT_UNLESS(number, holds)                                                                                     \
     if (!(holds)) std::_Exit(number)

@@ -8,13 +8,13 @@
 // something else, or ends with another message; ASSERT_FATAL returns from the
 // test as well. failureOf gives the failure itself, for its location.
 
-#include <gtest/gtest.h>
+#include "base/fatal_error.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "base/fatal_error.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -25,8 +25,8 @@ inline testing::AssertionResult endsWithFatal(const char* statementText, const s
         action();
     } catch (const FatalError& failure) {
         if (failure.message == message) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << statementText << "\n  ended with \"" << failure.message
-                                           << "\"\n  instead of \"" << message << "\"";
+        return testing::AssertionFailure()
+               << statementText << "\n  ended with \"" << failure.message << "\"\n  instead of \"" << message << "\"";
     }
     return testing::AssertionFailure() << statementText << "\n  ended normally; expected \"" << message << "\"";
 }
@@ -46,7 +46,11 @@ inline FatalError failureOf(const std::function<void()>& action)
 }  // namespace vexil
 
 // GoogleTest's own EXPECT_PRED_FORMAT macros are built the same way.
-#define EXPECT_FATAL(statement, message) \
-    GTEST_ASSERT_(::vexil::endsWithFatal(#statement, [&] { statement; }, message), GTEST_NONFATAL_FAILURE_)
-#define ASSERT_FATAL(statement, message) \
-    GTEST_ASSERT_(::vexil::endsWithFatal(#statement, [&] { statement; }, message), GTEST_FATAL_FAILURE_)
+#define EXPECT_FATAL(statement, message)                                                                               \
+    GTEST_ASSERT_(::vexil::endsWithFatal(                                                                              \
+                      #statement, [&] { statement; }, message),                                                        \
+                  GTEST_NONFATAL_FAILURE_)
+#define ASSERT_FATAL(statement, message)                                                                               \
+    GTEST_ASSERT_(::vexil::endsWithFatal(                                                                              \
+                      #statement, [&] { statement; }, message),                                                        \
+                  GTEST_FATAL_FAILURE_)

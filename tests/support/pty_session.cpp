@@ -1,17 +1,18 @@
 #include "support/pty_session.h"
 
+#include "support/child_signals.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "support/child_signals.h"
 
 namespace vexil {
 

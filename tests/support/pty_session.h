@@ -2,6 +2,8 @@
 // Runs the built program on a pseudo-terminal, as a user at a terminal
 // would, and shows what it writes on a TerminalScreen.
 
+#include "support/terminal_screen.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,8 +14,6 @@
 #include <sys/types.h>
 #include <termios.h>
 
-#include "support/terminal_screen.h"
-
 namespace vexil {
 
 struct PtySession {
@@ -23,17 +23,17 @@ struct PtySession {
     PtySession& operator=(const PtySession&) = delete;
 
     // Set before startInPty:
-    bool asShellJob = false;     // run as a job of a shell: in a process group of its own, in the
-                                 // foreground, under a parent in the same session (which waits for
-                                 // it), so that SIGTSTP stops it; `child` is then that parent
-    int standardOutput = -1;     // a descriptor for the program's standard output instead of the terminal
+    bool asShellJob = false;  // run as a job of a shell: in a process group of its own, in the
+                              // foreground, under a parent in the same session (which waits for
+                              // it), so that SIGTSTP stops it; `child` is then that parent
+    int standardOutput = -1;  // a descriptor for the program's standard output instead of the terminal
 
     int master = -1;
     int slave = -1;  // kept open here, so the terminal's settings can be read after the run
     pid_t child = -1;
     termios settingsAtStart{};  // read before the program starts, which may set raw mode at once
-    int exitStatus = -1;  // once the program has ended; -1 when it did not exit normally
-    int endingSignal = 0; // the signal that ended it, when one did
+    int exitStatus = -1;        // once the program has ended; -1 when it did not exit normally
+    int endingSignal = 0;       // the signal that ended it, when one did
     bool ended = false;
     TerminalScreen screen{25, 80};
     std::string transcript;  // every byte the program wrote, in order
@@ -64,8 +64,7 @@ bool waitForScreen(PtySession& session, const std::function<bool(const TerminalS
 // Waits for the program to end, feeding its output to the screen. When `key`
 // is not empty it is typed again and again meanwhile, for a program that
 // discards keys before it waits for one.
-bool waitForEnd(PtySession& session, std::string_view key = {},
-                std::chrono::milliseconds timeout = screenTimeout);
+bool waitForEnd(PtySession& session, std::string_view key = {}, std::chrono::milliseconds timeout = screenTimeout);
 
 // The settings of the terminal, as `stty -g` would print them.
 termios terminalSettings(const PtySession& session);

@@ -1,10 +1,11 @@
 #include "support/ray_tracer.h"
 
+#include "support/test_files.h"
+
 #include <cctype>
 #include <cstdlib>
-#include <sys/wait.h>
 
-#include "support/test_files.h"
+#include <sys/wait.h>
 
 namespace vexil {
 
@@ -30,8 +31,7 @@ namespace {
 
 // Runs the ray tracer with `languageOption` first ("+MV1.0 " or nothing).
 RayTracerRun runRayTracerIn(const std::string& languageOption, const std::filesystem::path& directory,
-                            const std::string& sceneFile, const std::string& imageFile,
-                            const std::string& extraOptions)
+                            const std::string& sceneFile, const std::string& imageFile, const std::string& extraOptions)
 {
     std::filesystem::path log = directory / "ray-tracer.log";
     std::string options = languageOption + "+I" + sceneFile + " +W80 +H60 -D +O" + imageFile;
@@ -153,8 +153,10 @@ VariantColours countVariantColours(const RgbImage& image)
     counts.rendered = true;
     for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
         int red = image.rgb[at], green = image.rgb[at + 1];
-        if (red * 10 > green * 11) ++counts.firstVariant;
-        else if (green * 10 > red * 14) ++counts.secondVariant;
+        if (red * 10 > green * 11)
+            ++counts.firstVariant;
+        else if (green * 10 > red * 14)
+            ++counts.secondVariant;
     }
     return counts;
 }

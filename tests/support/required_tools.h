@@ -21,7 +21,7 @@ std::string missingToolMessage(const std::string& tool, const std::string& packa
 }  // namespace vexil
 
 // Ends the test as skipped (a failure in CI) unless `installed` holds.
-#define REQUIRE_TOOL(installed, tool, package)                                     \
-    do {                                                                           \
-        if (!(installed)) GTEST_SKIP() << ::vexil::missingToolMessage(tool, package); \
+#define REQUIRE_TOOL(installed, tool, package)                                                                         \
+    do {                                                                                                               \
+        if (!(installed)) GTEST_SKIP() << ::vexil::missingToolMessage(tool, package);                                  \
     } while (0)

@@ -1,5 +1,12 @@
 #include "support/run_vexil.h"
 
+#include "support/child_signals.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -7,13 +14,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <stdexcept>
-
-#include "support/child_signals.h"
 
 extern char** environ;
 

@@ -6,6 +6,8 @@
 // and the directory holds only what the program made. Safe to call from
 // several threads at once. (A run at a terminal is a PtySession.)
 
+#include "support/test_files.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,8 +16,6 @@
 #include <vector>
 
 #include <sys/types.h>
-
-#include "support/test_files.h"
 
 namespace vexil {
 
@@ -26,18 +26,18 @@ enum class ConsoleOutput {
 };
 
 struct RunSetup {
-    std::filesystem::path directory;          // the working directory
-    std::string input;                        // the whole of standard input
+    std::filesystem::path directory;  // the working directory
+    std::string input;                // the whole of standard input
     std::vector<std::string> arguments;
     std::vector<std::string> environment;     // "NAME=value", in place of or beside the inherited ones
     std::chrono::milliseconds limit{120000};  // killed when it runs longer
     ConsoleOutput console = ConsoleOutput::captured;
-    std::filesystem::path inputFile;          // when set, standard input is read from there instead of `input`
-    std::filesystem::path outputFile;         // when set, standard output goes there (for instance /dev/full)
-    std::filesystem::path errorFile;          // when set, standard error goes there
-    bool errorApart = false;                  // standard error in `ProgramRun::error`, not with the output
-    long fileLimit = 0;                       // RLIMIT_NOFILE when above 0
-    long fileSizeLimit = 0;                   // RLIMIT_FSIZE in bytes when above 0
+    std::filesystem::path inputFile;   // when set, standard input is read from there instead of `input`
+    std::filesystem::path outputFile;  // when set, standard output goes there (for instance /dev/full)
+    std::filesystem::path errorFile;   // when set, standard error goes there
+    bool errorApart = false;           // standard error in `ProgramRun::error`, not with the output
+    long fileLimit = 0;                // RLIMIT_NOFILE when above 0
+    long fileSizeLimit = 0;            // RLIMIT_FSIZE in bytes when above 0
     std::filesystem::path program = VEXIL_BINARY;
     // Called with the program's process id once it has started, before the
     // wait for its end (which `limit` still bounds): to signal it, or to run

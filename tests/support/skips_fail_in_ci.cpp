@@ -4,11 +4,11 @@
 // program before any test runs, and turns a skip into a failure of the same
 // test, keeping the skip's reason.
 
-#include <gtest/gtest.h>
+#include "support/required_tools.h"
 
 #include <string>
 
-#include "support/required_tools.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

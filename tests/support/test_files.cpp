@@ -1,14 +1,14 @@
 #include "support/test_files.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vexil {
 
@@ -54,8 +54,7 @@ private:
 };
 
 // Registered before main runs; GoogleTest owns it and calls TearDown after the last test.
-ScratchRoot* const scratchRoot =
-    static_cast<ScratchRoot*>(testing::AddGlobalTestEnvironment(new ScratchRoot));
+ScratchRoot* const scratchRoot = static_cast<ScratchRoot*>(testing::AddGlobalTestEnvironment(new ScratchRoot));
 
 }  // namespace
 

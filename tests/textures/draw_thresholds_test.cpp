@@ -7,7 +7,7 @@
 // program; the program then draws a texture at each of them, from a state
 // whose low byte is the one earlier draws would have left.
 
-#include <gtest/gtest.h>
+#include "textures/texture_draw.h"
 
 #include <bit>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "textures/texture_draw.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -99,9 +99,9 @@ TEST(DrawThresholdModel, GivesTheWorkedExamplesSeedWords)
     EXPECT_EQ(seedWordOf(clockSingle(2880885)), 0x62EAu);  // 08:00:08.85
     EXPECT_EQ(seedWordOf(clockSingle(2880038)), 0x60C4u);  // 08:00:00.38
     EXPECT_EQ(seedWordOf(clockSingle(5048119)), 0xE6CEu);  // 14:01:21.19
-    EXPECT_EQ(clockSingle(8639999), 86399.9921875f);      // 23:59:59.99
-    EXPECT_EQ(stepped(0x050000), 0xB49EC3u);  // the first draw of a run
-    EXPECT_EQ(stepped(0xCDF641), 0u);         // the one state before a draw of 0
+    EXPECT_EQ(clockSingle(8639999), 86399.9921875f);       // 23:59:59.99
+    EXPECT_EQ(stepped(0x050000), 0xB49EC3u);               // the first draw of a run
+    EXPECT_EQ(stepped(0xCDF641), 0u);                      // the one state before a draw of 0
     EXPECT_EQ(steppedBack(0xB49EC3), 0x050000u);
     EXPECT_EQ(pickOf(0), 1.0f);
 }
@@ -169,9 +169,8 @@ TEST_P(DrawThreshold, ChoosesTheTextOfItsRange)
     const int hundredths = firstReadingWithSeedWord()[reseeded >> 8];
     ASSERT_GE(hundredths, 0) << "no reading has the seed word " << (reseeded >> 8);
     const TimeOfDay reading = readingOf(hundredths);
-    SCOPED_TRACE(testing::Message() << "reading " << reading.hours << ":" << reading.minutes << ":"
-                                    << reading.seconds << "." << reading.hundredths << ", low byte "
-                                    << (reseeded & 0xFF));
+    SCOPED_TRACE(testing::Message() << "reading " << reading.hours << ":" << reading.minutes << ":" << reading.seconds
+                                    << "." << reading.hundredths << ", low byte " << (reseeded & 0xFF));
     const std::uint32_t otherState = c.pick == Pick::reflection ? stepped(stepped(stepped(reseeded)))
                                                                 : stepped(reseeded);
 

@@ -1,7 +1,13 @@
 // The built program with random textures: a frozen clock gives the worked
 // first texture, cell k names texture k on any grid, and the scenes render.
 
-#include <gtest/gtest.h>
+#include "support/fake_time.h"
+#include "support/ray_tracer.h"
+#include "support/required_tools.h"
+#include "support/run_vexil.h"
+#include "textures/texture_block.h"
+#include "textures/texture_draw.h"
+#include "textures/worked_textures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,13 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_time.h"
-#include "support/ray_tracer.h"
-#include "support/required_tools.h"
-#include "support/run_vexil.h"
-#include "textures/texture_block.h"
-#include "textures/texture_draw.h"
-#include "textures/worked_textures.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -122,7 +122,7 @@ TEST(RandomTexturesRun, ScenesWithEveryPatternPickRender)
         SCOPED_TRACE(std::string("kind ") + scene.kind + " at 08:00:" + scene.reading);
         auto dir = freshDirectory("textures-render");
         ProgramRun run = runVexil(answerFile(boxArrayAnswers(scene.kind, "7", "7", "1", "Box")), dir,
-                                stoppedClockAt(scene.reading));
+                                  stoppedClockAt(scene.reading));
         ASSERT_EQ(run.exitStatus, 0) << run.output;
         std::string declarations = readFile(dir / "Box.dec");
         std::string textures = expectedTextures(scene.time, 49, layout, picks);

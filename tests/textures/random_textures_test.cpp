@@ -1,16 +1,15 @@
+#include "output/number_text.h"
+#include "support/test_files.h"
 #include "textures/random_textures.h"
-
-#include <gtest/gtest.h>
+#include "textures/texture_block.h"
+#include "textures/texture_draw.h"
+#include "textures/worked_textures.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "output/number_text.h"
-#include "support/test_files.h"
-#include "textures/texture_block.h"
-#include "textures/texture_draw.h"
-#include "textures/worked_textures.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -84,7 +83,8 @@ StepResult runStep(const SceneSettings& settings, const Clock& clock, std::strin
     ChannelTable channels = memoryChannelTable();
     openChannel(channels, 2, "Box.dec");
     OutputChannel console = memoryChannel();
-    writeRandomTextures(channels, console, {.settings = settings, .files = namesFor(std::move(prefix)), .layout = layout}, clock);
+    writeRandomTextures(channels, console,
+                        {.settings = settings, .files = namesFor(std::move(prefix)), .layout = layout}, clock);
     StepResult result;
     result.console = console.bytes;
     result.declarationsStillOpen = channels.openChannels[2].has_value();
@@ -313,30 +313,57 @@ TEST(PatternPick, EveryPickWritesItsBody)
     // after the fifth and the sixth. For example 08:00:00.21: seed word
     // 0x60D1, state 0x60D1C4, draw .05166 (times 16, .8265): pick 1.
     const Case cases[] = {
-        {{8, 0, 0, 21}, 1, "    wood", "    turbulence 1.702303E-02 ",  // 0x60D1, draw .05166
+        {{8, 0, 0, 21},
+         1,
+         "    wood",
+         "    turbulence 1.702303E-02 ",  // 0x60D1, draw .05166
          "      [0 .5 color red .186644 green .9636164 blue .9422537"},
         {{8, 0, 0, 14}, 2, nullptr, "    color red 7.124966E-02", "    ambient .1042842 "},  // 0x60D5, .1140
-        {{8, 0, 0, 8}, 3, "    granite", "    turbulence .1416568 ",  // 0x60D9, .1763
+        {{8, 0, 0, 8},
+         3,
+         "    granite",
+         "    turbulence .1416568 ",  // 0x60D9, .1763
          "      [0 .5 color red .4377426 green 8.825016E-02 blue .0668875"},
         {{8, 0, 0, 2}, 4, nullptr, "    color red .1958835", "    ambient .3553828 "},  // 0x60DD, .2386
-        {{8, 0, 0, 29}, 5, "    bozo", "    turbulence .2202854 ",  // 0x60CE, .2549
+        {{8, 0, 0, 29},
+         5,
+         "    bozo",
+         "    turbulence .2202854 ",  // 0x60CE, .2549
          "      [0 .5 color red .967482 green .1668787 blue .145516"},
         {{8, 0, 0, 22}, 6, nullptr, "    color red .274512", "    ambient .8851222 "},  // 0x60D2, .3172
-        {{8, 0, 0, 16}, 7, "    marble", "    turbulence .3449191 ",  // 0x60D6, .3796
+        {{8, 0, 0, 16},
+         7,
+         "    marble",
+         "    turbulence .3449191 ",  // 0x60D6, .3796
          "      [0 .5 color red .2185806 green .2915125 blue .2701498"},
         {{8, 0, 0, 10}, 8, nullptr, "    color red .3991458", "    ambient .1362208 "},  // 0x60DA, .4419
-        {{8, 0, 0, 4}, 9, "    agate", "    turbulence .4695529 ",  // 0x60DE, .5042
+        {{8, 0, 0, 4},
+         9,
+         "    agate",
+         "    turbulence .4695529 ",  // 0x60DE, .5042
          "      [0 .5 color red .4696792 green .4161463 blue .3947836"},
-        {{8, 0, 0, 24}, 10, "    gradient", "    turbulence .5481815 ",  // 0x60D3, .5828
+        {{8, 0, 0, 24},
+         10,
+         "    gradient",
+         "    turbulence .5481815 ",  // 0x60D3, .5828
          "      [0 .5 color red .9994186 green .4947748 blue .4734122"},
         {{8, 0, 0, 18}, 11, nullptr, "    color red .6024081", "    ambient .9170588 "},  // 0x60D7, .6451
-        {{8, 0, 0, 11}, 12, "    spotted", "    turbulence .6728153 ",  // 0x60DB, .7075
+        {{8, 0, 0, 11},
+         12,
+         "    spotted",
+         "    turbulence .6728153 ",  // 0x60DB, .7075
          "      [0 .5 color red .2505172 green .6194086 blue .5980459"},
         {{8, 0, 0, 5}, 13, nullptr, "    color red .7270419", "    ambient .1681575 "},  // 0x60DF, .7698
-        {{8, 0, 0, 13}, 14, "    leopard", "    turbulence .8137607 ",  // 0x60D4, .8484
+        {{8, 0, 0, 13},
+         14,
+         "    leopard",
+         "    turbulence .8137607 ",  // 0x60D4, .8484
          "      [0 .5 color red .4058059 green .760354 blue .7389914"},
         {{8, 0, 0, 7}, 15, nullptr, "    color red .8679873", "    ambient .3234462 "},  // 0x60D8, .9107
-        {{8, 0, 0, 0}, 16, "    onion", "    turbulence .9383945 ",  // 0x60DC, .9730
+        {{8, 0, 0, 0},
+         16,
+         "    onion",
+         "    turbulence .9383945 ",  // 0x60DC, .9730
          "      [0 .5 color red .6569046 green .8849878 blue .8636252"},
     };
     for (const auto& c : cases) {
@@ -453,7 +480,7 @@ TEST(AlphaTest, ReadsFromTheEighthCharacterAtMostEighteen)
         {"alpha  .1295588", true},
         {"alpha  0", false},
         {"alpha  5.960464E-08", true},
-        {"alpha 1", false},                          // seven characters: nothing to read
+        {"alpha 1", false},                     // seven characters: nothing to read
         {"alpha  .000000000000000001", false},  // the 1 is the 19th character read: beyond the 18
         {"alpha  .00000000000000001", true},    // the 1 is the 18th
     };

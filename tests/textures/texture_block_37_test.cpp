@@ -4,17 +4,16 @@
 // that the surface stays as bright as version 1 shows it; the boundaries of
 // that scaling at an alpha of 0 and near 1.
 
+#include "output/channel_table.h"
+#include "support/test_files.h"
+#include "textures/random_textures.h"
 #include "textures/texture_block_37.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "output/channel_table.h"
-#include "support/test_files.h"
-#include "textures/random_textures.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -50,31 +49,34 @@ TEST(TextureBlock37, WoodPatternOfTheWorkedTexture)
     run.settings.randomTextures = "Y";
     run.files.texturePrefix = "Box";
     run.layout = boxHalves();
-    writeRandomTextures(channels, console, run, [] { return TimeOfDay{8, 0, 2, 80}; }, silentProgress(),
-                        writeTextureBlock37);
-    EXPECT_EQ(crLfLines(channels.openChannels[2]->bytes),
-              (std::vector<std::string>{
-                  "",
-                  "#declare BoxTex1 = texture { ",
-                  "    pigment { wood",
-                  "      turbulence .9902591 ramp_wave noise_generator 1",
-                  "      color_map {",
-                  "      [0 .5 color rgb <.3606857, .9368525, .9154898>",
-                  "      color rgb <.8035441, .993623, .2467979> ]",
-                  "      [.5 1 color rgb <.8035441, .993623, .2467979>",
-                  "      color rgb <.3606857, .9368525, .9154898> ]",
-                  "      }",
-                  "    }",
-                  "    finish {",
-                  "      ambient .6527766",
-                  "      diffuse .2472234",
-                  "      phong .2392831",
-                  "      phong_size 55",
-                  "      reflection 0.0",
-                  "    }",
-                  "    scale <1, 1, .5>",
-                  "    }",
-              }));
+    writeRandomTextures(
+        channels, console, run,
+        [] {
+            return TimeOfDay{8, 0, 2, 80};
+        },
+        silentProgress(), writeTextureBlock37);
+    EXPECT_EQ(crLfLines(channels.openChannels[2]->bytes), (std::vector<std::string>{
+                                                              "",
+                                                              "#declare BoxTex1 = texture { ",
+                                                              "    pigment { wood",
+                                                              "      turbulence .9902591 ramp_wave noise_generator 1",
+                                                              "      color_map {",
+                                                              "      [0 .5 color rgb <.3606857, .9368525, .9154898>",
+                                                              "      color rgb <.8035441, .993623, .2467979> ]",
+                                                              "      [.5 1 color rgb <.8035441, .993623, .2467979>",
+                                                              "      color rgb <.3606857, .9368525, .9154898> ]",
+                                                              "      }",
+                                                              "    }",
+                                                              "    finish {",
+                                                              "      ambient .6527766",
+                                                              "      diffuse .2472234",
+                                                              "      phong .2392831",
+                                                              "      phong_size 55",
+                                                              "      reflection 0.0",
+                                                              "    }",
+                                                              "    scale <1, 1, .5>",
+                                                              "    }",
+                                                          }));
 }
 
 // A colour text as the draw makes it.
@@ -110,29 +112,28 @@ TextureStep firstStep()
 // fell in a gap: no reflection text, so no reflection value.
 TEST(TextureBlock37, GradientWithoutAReflectionText)
 {
-    EXPECT_EQ(blockLines(patternDraw(10), firstStep()),
-              (std::vector<std::string>{
-                  "",
-                  "#declare BoxTex1 = texture { ",
-                  "    pigment { gradient",
-                  "      <0, 1, 0>",
-                  "      turbulence .5644931 noise_generator 1",
-                  "      color_map {",
-                  "      [0 .5 color rgb <.9036087, .5110865, .4897238>",
-                  "      color rgb <.3779002, .5365459, .7897208> ]",
-                  "      [.5 1 color rgb <.3779002, .5365459, .7897208>",
-                  "      color rgb <.9036087, .5110865, .4897238> ]",
-                  "      }",
-                  "    }",
-                  "    finish {",
-                  "      ambient .1956996",
-                  "      diffuse .7043004",
-                  "      phong .8136392",
-                  "      phong_size 22",
-                  "    }",
-                  "    scale <1, 1, .5>",
-                  "    }",
-              }));
+    EXPECT_EQ(blockLines(patternDraw(10), firstStep()), (std::vector<std::string>{
+                                                            "",
+                                                            "#declare BoxTex1 = texture { ",
+                                                            "    pigment { gradient",
+                                                            "      <0, 1, 0>",
+                                                            "      turbulence .5644931 noise_generator 1",
+                                                            "      color_map {",
+                                                            "      [0 .5 color rgb <.9036087, .5110865, .4897238>",
+                                                            "      color rgb <.3779002, .5365459, .7897208> ]",
+                                                            "      [.5 1 color rgb <.3779002, .5365459, .7897208>",
+                                                            "      color rgb <.9036087, .5110865, .4897238> ]",
+                                                            "      }",
+                                                            "    }",
+                                                            "    finish {",
+                                                            "      ambient .1956996",
+                                                            "      diffuse .7043004",
+                                                            "      phong .8136392",
+                                                            "      phong_size 22",
+                                                            "    }",
+                                                            "    scale <1, 1, .5>",
+                                                            "    }",
+                                                        }));
 }
 
 // Every pick: nine patterns, each with the original noise, wood and marble
@@ -147,11 +148,21 @@ TEST(TextureBlock37, EachPickWritesItsPigment)
     const std::string ramp = "      turbulence .5644931 ramp_wave noise_generator 1";
     const std::string plain = "    pigment { color rgb <0, 0, 0> }";
     const Case cases[] = {
-        {1, "    pigment { wood", ramp},      {2, plain, ""},   {3, "    pigment { granite", noise},
-        {4, plain, ""},                       {5, "    pigment { bozo", noise},  {6, plain, ""},
-        {7, "    pigment { marble", ramp},    {8, plain, ""},   {9, "    pigment { agate", noise},
-        {10, "    pigment { gradient", noise}, {11, plain, ""}, {12, "    pigment { spotted", noise},
-        {13, plain, ""},                      {14, "    pigment { leopard", noise}, {15, plain, ""},
+        {1, "    pigment { wood", ramp},
+        {2, plain, ""},
+        {3, "    pigment { granite", noise},
+        {4, plain, ""},
+        {5, "    pigment { bozo", noise},
+        {6, plain, ""},
+        {7, "    pigment { marble", ramp},
+        {8, plain, ""},
+        {9, "    pigment { agate", noise},
+        {10, "    pigment { gradient", noise},
+        {11, plain, ""},
+        {12, "    pigment { spotted", noise},
+        {13, plain, ""},
+        {14, "    pigment { leopard", noise},
+        {15, plain, ""},
         {16, "    pigment { onion", noise},
     };
     for (const auto& c : cases) {
@@ -159,8 +170,10 @@ TEST(TextureBlock37, EachPickWritesItsPigment)
         const std::vector<std::string> lines = blockLines(patternDraw(c.pick), firstStep());
         ASSERT_GE(lines.size(), 5u);
         EXPECT_EQ(lines[2], c.pigment);
-        if (!c.turbulence.empty()) EXPECT_EQ(lines[c.pick == 10 ? 4 : 3], c.turbulence);
-        else EXPECT_EQ(lines[3], "    finish {");
+        if (!c.turbulence.empty())
+            EXPECT_EQ(lines[c.pick == 10 ? 4 : 3], c.turbulence);
+        else
+            EXPECT_EQ(lines[3], "    finish {");
     }
     // A pick outside 1 to 16 leaves the texture at its name line, as in version 1.
     EXPECT_EQ(blockLines(patternDraw(17), firstStep()).size(), 2u);
@@ -221,21 +234,20 @@ TEST(TextureBlock37, PlainColourWithoutAlpha)
         TextureStep step = stepWithAlpha(alpha, 0);
         step.reflectionText = "reflection 0.0";
         step.reflectionOfText = 0;
-        EXPECT_EQ(blockLines(draw, step, boxHalves(0)),
-                  (std::vector<std::string>{
-                      "",
-                      "#declare BoxTex1 = texture { ",
-                      "    pigment { color rgb <.5, .25, .125> }",
-                      "    finish {",
-                      "      ambient .95",
-                      "      diffuse -.05",
-                      "      phong .1182962",
-                      "      phong_size 77",
-                      "      reflection 0.0",
-                      "    }",
-                      "    scale <1, 1, 1>",
-                      "    }",
-                  }));
+        EXPECT_EQ(blockLines(draw, step, boxHalves(0)), (std::vector<std::string>{
+                                                            "",
+                                                            "#declare BoxTex1 = texture { ",
+                                                            "    pigment { color rgb <.5, .25, .125> }",
+                                                            "    finish {",
+                                                            "      ambient .95",
+                                                            "      diffuse -.05",
+                                                            "      phong .1182962",
+                                                            "      phong_size 77",
+                                                            "      reflection 0.0",
+                                                            "    }",
+                                                            "    scale <1, 1, 1>",
+                                                            "    }",
+                                                        }));
     }
 }
 
@@ -257,8 +269,7 @@ TEST(TextureBlock37, AlphaAtTheEndsOfTheFilter)
         // 3000000.3, stored as singles and shown with seven digits.
         {.9999999f, "alpha  .9999999", "    pigment { color rgbf <.5, .25, .125, .9999999> }", "1000000", "3000000"},
         // The largest single below 1, the largest amount a draw gives, shows as .9999999 too.
-        {.99999994f, "alpha  .9999999", "    pigment { color rgbf <.5, .25, .125, .9999999> }", "1000000",
-         "3000000"},
+        {.99999994f, "alpha  .9999999", "    pigment { color rgbf <.5, .25, .125, .9999999> }", "1000000", "3000000"},
         // A filter of 1, which no draw gives, shows nothing of the surface: nothing to scale.
         {1, "alpha  1", "    pigment { color rgbf <.5, .25, .125, 1> }", ".2", ".6"},
     };

@@ -1,12 +1,12 @@
 // The number of random textures at a terminal: shown on a line of its own
 // after the last answer, and gone from the screen when the run has ended.
 
-#include <gtest/gtest.h>
+#include "support/pty_session.h"
+#include "support/test_files.h"
 
 #include <string>
 
-#include "support/pty_session.h"
-#include "support/test_files.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

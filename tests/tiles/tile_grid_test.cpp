@@ -1,8 +1,7 @@
 #include "tiles/tile_grid.h"
+#include "tiles/tile_run.h"
 
 #include <gtest/gtest.h>
-
-#include "tiles/tile_run.h"
 
 namespace vexil {
 
@@ -14,9 +13,7 @@ TEST(TileGrid, NoRowsLeavesOnlyGroutAndBoundingBox)
 {
     TileFiles files = writeTilesInMemory(tileSettings({1, 1, .1f, 2, 0, .1f}));
     EXPECT_EQ(countRuns(files.includeLines,
-                        {"composite {",
-                         "    // optional grout",
-                         "    object {",
+                        {"composite {", "    // optional grout", "    object {",
                          "       box { UnitBox scale < 1.05 -.05  .05 >  translate < .55 -.55  .05 > }  "}),
               1);
     EXPECT_EQ(countRuns(files.includeLines, {"  composite {"}), 0);
@@ -41,29 +38,25 @@ struct PlacementCase {
 // alternately with either variant, rows of an even count all start with the
 // first, and a row of one tile still alternates from row to row.
 const PlacementCase placementCases[] = {
-    {"two across: one variant per column", {2, 1, .1f, 2, 2, .05f},
-     {"    object { B1 translate < 0  0 0> }",
-      "    object { B2 translate < 2.05  0 0> }",
-      "    object { B1 translate < 0  1.05 0> }",
-      "    object { B2 translate < 2.05  1.05 0> }"}},
-    {"one across: alternating rows", {2, 1, .1f, 1, 3, .05f},
-     {"    object { B1 translate < 0  0 0> }",
-      "    object { B2 translate < 0  1.05 0> }",
+    {"two across: one variant per column",
+     {2, 1, .1f, 2, 2, .05f},
+     {"    object { B1 translate < 0  0 0> }", "    object { B2 translate < 2.05  0 0> }",
+      "    object { B1 translate < 0  1.05 0> }", "    object { B2 translate < 2.05  1.05 0> }"}},
+    {"one across: alternating rows",
+     {2, 1, .1f, 1, 3, .05f},
+     {"    object { B1 translate < 0  0 0> }", "    object { B2 translate < 0  1.05 0> }",
       "    object { B1 translate < 0  2.1 0> }"}},
-    {"zero gap replaced by the smallest gap", {1, 1, .1f, 2, 1, 0},
-     {"    object { B1 translate < 0  0 0> }",
-      "    object { B2 translate < 1.0001  0 0> }"}},
+    {"zero gap replaced by the smallest gap",
+     {1, 1, .1f, 2, 1, 0},
+     {"    object { B1 translate < 0  0 0> }", "    object { B2 translate < 1.0001  0 0> }"}},
     {"negative count: no tile", {2, 1, .1f, -3, 2, .05f}, {}},
     // Single-precision steps would put the third tile at .8000001.
-    {"positions keep their intermediate digits", {.3f, .3f, .05f, 3, 3, .1f},
-     {"    object { B1 translate < 0  0 0> }",
-      "    object { B2 translate < .4  0 0> }",
-      "    object { B1 translate < .8  0 0> }",
-      "    object { B2 translate < 0  .4 0> }",
-      "    object { B1 translate < .4  .4 0> }",
-      "    object { B2 translate < .8  .4 0> }",
-      "    object { B1 translate < 0  .8 0> }",
-      "    object { B2 translate < .4  .8 0> }",
+    {"positions keep their intermediate digits",
+     {.3f, .3f, .05f, 3, 3, .1f},
+     {"    object { B1 translate < 0  0 0> }", "    object { B2 translate < .4  0 0> }",
+      "    object { B1 translate < .8  0 0> }", "    object { B2 translate < 0  .4 0> }",
+      "    object { B1 translate < .4  .4 0> }", "    object { B2 translate < .8  .4 0> }",
+      "    object { B1 translate < 0  .8 0> }", "    object { B2 translate < .4  .8 0> }",
       "    object { B1 translate < .8  .8 0> }"}},
 };
 
@@ -90,14 +83,16 @@ struct GridLineCase {
 
 const GridLineCase gridLineCases[] = {
     // Two tiles of width 1 with the smallest gap: the centre carries the gap's digits.
-    {"row centre with the smallest gap", {1, 1, .1f, 2, 1, 0},
+    {"row centre with the smallest gap",
+     {1, 1, .1f, 2, 1, 0},
      {{11, "         box { UnitBox scale < 1.01005  .505  .101 >  translate < .5000499  0 0 > }  "},
       {21, "         box { UnitBox scale < 1.01005  .505  .101 >  translate < .5000499  0 0 > }  "},
       {23, "translate <-.5000499  0 0>"}}},
     // One row: the centre's Y is zero and its negation is written like zero.
     {"one row centres on zero", {2, 1, .1f, 3, 1, .05f}, {{24, "translate <-2.05  0 0>"}}},
     // The factor is the single nearest 1.01: the exact 1.01 would give .5252.
-    {"bounding boxes enlarged by the single factor", {1.04f, 1, .1f, 1, 1, .05f},
+    {"bounding boxes enlarged by the single factor",
+     {1.04f, 1, .1f, 1, 1, .05f},
      {{10, "         box { UnitBox scale < .5251999  .505  .101 >  translate < 0  0 0 > }  "},
       {20, "         box { UnitBox scale < .5251999  .505  .101 >  translate < 0  0 0 > }  "}}},
 };

@@ -1,8 +1,7 @@
 #include "tiles/tile_header.h"
+#include "tiles/tile_run.h"
 
 #include <gtest/gtest.h>
-
-#include "tiles/tile_run.h"
 
 namespace vexil {
 
@@ -36,19 +35,37 @@ struct HeaderLineCase {
 
 // Answers that are never validated are written as they stand.
 const HeaderLineCase headerLineCases[] = {
-    {"negative count across", {2, 1, .1f, -2, 3, .05f}, "floor", true, 1,
-     "          -2 Tiles across  3 Tiles down"},
-    {"negative count down", {2, 1, .1f, 4, -1, .05f}, "floor", true, 1,
-     "           4 Tiles across -1 Tiles down"},
-    {"zero edge radius: thickness", {2, 1, 0, 4, 3, .05f}, "floor", true, 2,
+    {"negative count across", {2, 1, .1f, -2, 3, .05f}, "floor", true, 1, "          -2 Tiles across  3 Tiles down"},
+    {"negative count down", {2, 1, .1f, 4, -1, .05f}, "floor", true, 1, "           4 Tiles across -1 Tiles down"},
+    {"zero edge radius: thickness",
+     {2, 1, 0, 4, 3, .05f},
+     "floor",
+     true,
+     2,
      "           Total Size: X= 8.15 Y= 3.1 Z= 0 "},
-    {"zero edge radius: corner sphere", {2, 1, 0, 4, 3, .05f}, "floor", false, 2,
+    {"zero edge radius: corner sphere",
+     {2, 1, 0, 4, 3, .05f},
+     "floor",
+     false,
+     2,
      "#declare S1 = quadric { Sphere scale < 0  0  0 > }"},
-    {"edge radius beyond half the width", {1, 1, .6f, 2, 2, .05f}, "floor", false, 3,
+    {"edge radius beyond half the width",
+     {1, 1, .6f, 2, 2, .05f},
+     "floor",
+     false,
+     3,
      "#declare R1 = intersection { Disk_X scale <-.1  .6  .6 > }"},
-    {"edge radius beyond half the height", {1, 1, .6f, 2, 2, .05f}, "floor", false, 4,
+    {"edge radius beyond half the height",
+     {1, 1, .6f, 2, 2, .05f},
+     "floor",
+     false,
+     4,
      "#declare U1 = intersection { Disk_Y scale < .6 -.1  .6 > }"},
-    {"heading names the include file with its extension", {2, 1, .1f, 1, 1, .05f}, "scene.inc", false, 0,
+    {"heading names the include file with its extension",
+     {2, 1, .1f, 1, 1, .05f},
+     "scene.inc",
+     false,
+     0,
      "// --- declared data needed for: scene.inc"},
 };
 

@@ -1,8 +1,7 @@
 #include "tiles/tile_objects.h"
+#include "tiles/tile_run.h"
 
 #include <gtest/gtest.h>
-
-#include "tiles/tile_run.h"
 
 namespace vexil {
 
@@ -51,22 +50,32 @@ struct ObjectLineCase {
 // Inner half sizes of either sign and zero: the sign takes the item's leading
 // blank, and a negated zero is written like zero.
 const ObjectLineCase objectLineCases[] = {
-    {"negative inner half height, top edge", {1, 1, .6f, 1, 1, .05f}, 9,
+    {"negative inner half height, top edge",
+     {1, 1, .6f, 1, 1, .05f},
+     9,
      "    intersection { R1 translate < 0-.1 0 > }"},
-    {"negative inner half height, bottom edge", {1, 1, .6f, 1, 1, .05f}, 10,
+    {"negative inner half height, bottom edge",
+     {1, 1, .6f, 1, 1, .05f},
+     10,
      "    intersection { R1 translate < 0  .1 0 > }"},
-    {"negative inner half width, left edge", {1, 1, .6f, 1, 1, .05f}, 11,
+    {"negative inner half width, left edge",
+     {1, 1, .6f, 1, 1, .05f},
+     11,
      "    intersection { U1 translate < .1 0 0 > }"},
-    {"zero inner half sizes, left-top corner", {1, 1, .5f, 1, 1, .05f}, 5,
-     "    quadric { S1 translate < 0  0 0 > }"},
-    {"zero inner half height, bottom edge", {1, 1, .5f, 1, 1, .05f}, 10,
+    {"zero inner half sizes, left-top corner", {1, 1, .5f, 1, 1, .05f}, 5, "    quadric { S1 translate < 0  0 0 > }"},
+    {"zero inner half height, bottom edge",
+     {1, 1, .5f, 1, 1, .05f},
+     10,
      "    intersection { R1 translate < 0  0 0 > }"},
-    {"zero inner half width, left edge", {1, 1, .5f, 1, 1, .05f}, 11,
-     "    intersection { U1 translate < 0 0 0 > }"},
+    {"zero inner half width, left edge", {1, 1, .5f, 1, 1, .05f}, 11, "    intersection { U1 translate < 0 0 0 > }"},
     // The factor is the single nearest 1.01: the exact 1.01 would give .5252.
-    {"bounding box enlarged by the single factor", {.52f, 1, .1f, 1, 1, .05f}, 16,
+    {"bounding box enlarged by the single factor",
+     {.52f, 1, .1f, 1, 1, .05f},
+     16,
      "             box { UnitBox scale < .5251999  1.01  .101 > }"},
-    {"bounding box of full sizes, negative width", {-1, 3, .5f, 1, 1, .05f}, 16,
+    {"bounding box of full sizes, negative width",
+     {-1, 3, .5f, 1, 1, .05f},
+     16,
      "             box { UnitBox scale <-1.01  3.03  .505 > }"},
 };
 

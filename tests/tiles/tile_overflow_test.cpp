@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "base/fatal_error.h"
+#include "driver/scene_writers.h"
 #include "output/channel_table.h"
 #include "support/run_records.h"
 #include "tiles/tile_run.h"
-#include "driver/scene_writers.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 
@@ -21,9 +21,13 @@ struct OverflowCase {
 };
 
 const OverflowCase overflowCases[] = {
-    {"thickness in the header", {1, 1, 2e38f, 1, 1, .1f}, 1,
+    {"thickness in the header",
+     {1, 1, 2e38f, 1, 1, .1f},
+     1,
      "           1 Tiles across  1 Tiles down\r\n           Total Size: X= 1 Y= 1 Z="},
-    {"enlarged width of the first variant", {3.39e38f, 1, .1f, 1, 1, .1f}, 2,
+    {"enlarged width of the first variant",
+     {3.39e38f, 1, .1f, 1, 1, .1f},
+     2,
      "  }\r\n        texture { Tile_Texture1 }\r\n             bounded_by {\r\n             box { UnitBox scale <"},
 };
 

@@ -1,14 +1,14 @@
 #include "tiles/tile_run.h"
 
-#include <gtest/gtest.h>
+#include "driver/scene_writers.h"
+#include "output/channel_table.h"
+#include "support/run_records.h"
+#include "support/test_files.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "output/channel_table.h"
-#include "support/run_records.h"
-#include "support/test_files.h"
-#include "driver/scene_writers.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 

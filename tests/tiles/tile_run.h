@@ -2,12 +2,12 @@
 // Runs tiles mode in memory from answers given as a SceneSettings record,
 // naming the files and computing the sizes as a real run does.
 
-#include <string>
-#include "support/test_files.h"
-#include <vector>
-
 #include "language/scene_language.h"
 #include "scene/scene_settings.h"
+#include "support/test_files.h"
+
+#include <string>
+#include <vector>
 
 namespace vexil {
 
@@ -21,7 +21,7 @@ struct TileSizes {
 SceneSettings tileSettings(const TileSizes& sizes, const std::string& fileName = "floor");
 
 struct TileFiles {
-    std::string include, declarations;              // the bytes of the two files
+    std::string include, declarations;  // the bytes of the two files
     std::vector<std::string> includeLines, declarationLines;
 };
 

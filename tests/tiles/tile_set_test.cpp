@@ -1,14 +1,13 @@
 #include "driver/scene_writers.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "support/expect_fatal.h"
 #include "support/run_records.h"
 #include "support/test_files.h"
 #include "tiles/tile_run.h"
 #include "tiles/typical_floor.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

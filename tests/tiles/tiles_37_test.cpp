@@ -2,13 +2,13 @@
 // unions of the grid at each count (one member an object, none left out),
 // the edge shapes that a size of 0 leaves out, and names as typed.
 
-#include <gtest/gtest.h>
+#include "tiles/tile_run.h"
+#include "tiles/typical_floor.h"
 
 #include <string>
 #include <vector>
 
-#include "tiles/tile_run.h"
-#include "tiles/typical_floor.h"
+#include <gtest/gtest.h>
 
 namespace vexil {
 namespace {
@@ -82,7 +82,8 @@ std::vector<std::string> tileVariant37(const std::string& name, const std::strin
 std::vector<std::string> fixedTexture37(const std::string& declaration, const std::string& rgb,
                                         const std::vector<std::string>& finish)
 {
-    std::vector<std::string> lines = {declaration, "texture {", "    pigment { color rgb " + rgb + " }", "    finish {"};
+    std::vector<std::string> lines = {declaration, "texture {", "    pigment { color rgb " + rgb + " }",
+                                      "    finish {"};
     for (const std::string& value : finish) lines.push_back("      " + value);
     lines.push_back("    }");
     lines.push_back("}");
@@ -101,14 +102,12 @@ TEST(Tiles37, WorkedFloorDeclarationsFile)
         "",
     };
     const std::vector<std::string> tileFinish = {"ambient .2", "diffuse .6", "phong 1", "phong_size 70"};
-    for (const auto& part : {fixedTexture37("#declare Tile_Texture1 =", "<.6, .5, .5>", tileFinish),
-                             std::vector<std::string>{""},
-                             fixedTexture37("#declare Tile_Texture2 =", "<.3, .5, .5>", tileFinish),
-                             std::vector<std::string>{""},
-                             fixedTexture37("#declare Grout_Texture =", "<.75, .85, .6>",
-                                            {"ambient .3", "diffuse .6", "phong .2", "phong_size 10"}),
-                             std::vector<std::string>{"", ""}, tileVariant37("B1", "Tile_Texture1"),
-                             tileVariant37("B2", "Tile_Texture2")})
+    for (const auto& part :
+         {fixedTexture37("#declare Tile_Texture1 =", "<.6, .5, .5>", tileFinish), std::vector<std::string>{""},
+          fixedTexture37("#declare Tile_Texture2 =", "<.3, .5, .5>", tileFinish), std::vector<std::string>{""},
+          fixedTexture37("#declare Grout_Texture =", "<.75, .85, .6>",
+                         {"ambient .3", "diffuse .6", "phong .2", "phong_size 10"}),
+          std::vector<std::string>{"", ""}, tileVariant37("B1", "Tile_Texture1"), tileVariant37("B2", "Tile_Texture2")})
         expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(files.declarationLines, expected);
     EXPECT_EQ(files.declarations, crLfText(expected));
@@ -131,10 +130,14 @@ TEST(Tiles37, UnionsFollowTheCounts)
         return lines;
     };
     const Case cases[] = {
-        {3, 2, rows({"union {"}, unionRow, 2), 6}, {2, 1, rows({"union {"}, unionRow, 1), 2},
-        {1, 2, rows({"union {"}, objectRow, 2), 2}, {1, 1, rows({"union {"}, objectRow, 1), 1},
-        {0, 2, {"object {"}, 0},  {-2, 2, {"object {"}, 0},
-        {3, 0, {"object {"}, 0},  {3, -1, {"object {"}, 0},
+        {3, 2, rows({"union {"}, unionRow, 2), 6},
+        {2, 1, rows({"union {"}, unionRow, 1), 2},
+        {1, 2, rows({"union {"}, objectRow, 2), 2},
+        {1, 1, rows({"union {"}, objectRow, 1), 1},
+        {0, 2, {"object {"}, 0},
+        {-2, 2, {"object {"}, 0},
+        {3, 0, {"object {"}, 0},
+        {3, -1, {"object {"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.across << " across, " << c.down << " down");
@@ -144,7 +147,8 @@ TEST(Tiles37, UnionsFollowTheCounts)
         const TileFiles files = writeTilesInMemory(tileSettings(sizes), SceneLanguage::version37);
         std::vector<std::string> structure;
         for (const std::string& line : files.includeLines)
-            if (line == "union {" || line == "object {" || line == "  union {" || line == "  object {" || line == "   }")
+            if (line == "union {" || line == "object {" || line == "  union {" || line == "  object {" ||
+                line == "   }")
                 structure.push_back(line);
         EXPECT_EQ(structure, c.structure);
         EXPECT_EQ(tileObjectLines(files.includeLines).size(), c.tiles);
@@ -176,11 +180,12 @@ TEST(Tiles37, ARadiusOfZeroLeavesSharpEdges)
     const TileFiles files = writeTilesInMemory(tileSettings({2, 1, 0, 3, 2, .05f}), SceneLanguage::version37);
     const auto& lines = files.declarationLines;
     ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
-              (std::vector<std::string>{"// S1 is left out: it has a size of 0", "// R1 is left out: it has a size of 0",
-                                        "// U1 is left out: it has a size of 0"}));
-    EXPECT_EQ(countRuns(lines, {"#declare B1 =", "object {", "  object {", "    box { <-1, -.5, 0>, <1, .5, 0> }", "  }",
-                                "        texture { Tile_Texture1 }", "}"}),
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
+        (std::vector<std::string>{"// S1 is left out: it has a size of 0", "// R1 is left out: it has a size of 0",
+                                  "// U1 is left out: it has a size of 0"}));
+    EXPECT_EQ(countRuns(lines, {"#declare B1 =", "object {", "  object {", "    box { <-1, -.5, 0>, <1, .5, 0> }",
+                                "  }", "        texture { Tile_Texture1 }", "}"}),
               1);
     EXPECT_EQ(countRuns(lines, {"#declare B2 =", "object {", "  object {"}), 1);
 }
@@ -192,10 +197,10 @@ TEST(Tiles37, EdgesOfLengthZeroAreLeftOut)
     const TileFiles files = writeTilesInMemory(tileSettings({1, 1, .5f, 2, 1, .05f}), SceneLanguage::version37);
     const auto& lines = files.declarationLines;
     ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
-              (std::vector<std::string>{"#declare S1 = sphere { <0, 0, 0>, 1 scale <.5, .5, .5> }",
-                                        "// R1 is left out: it has a size of 0",
-                                        "// U1 is left out: it has a size of 0"}));
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 2, lines.begin() + 5),
+        (std::vector<std::string>{"#declare S1 = sphere { <0, 0, 0>, 1 scale <.5, .5, .5> }",
+                                  "// R1 is left out: it has a size of 0", "// U1 is left out: it has a size of 0"}));
     const std::vector<std::string> corner = {"    object { S1 translate <0, 0, 0> }"};
     EXPECT_EQ(countRuns(lines, {"object {", "  union {", "    box { <0, 0, -.5>, <0, 0, .5> }", corner[0], corner[0],
                                 corner[0], corner[0], "  }"}),

@@ -1,12 +1,12 @@
 // The built program run with the typical answers for a tile floor, as a
 // user's answer file gives them, and its files handed to the real ray tracer.
 
-#include <gtest/gtest.h>
-
 #include "support/ray_tracer.h"
 #include "support/required_tools.h"
 #include "support/run_vexil.h"
 #include "tiles/typical_floor.h"
+
+#include <gtest/gtest.h>
 
 namespace vexil {
 

@@ -2,10 +2,10 @@
 // The files of the typical tiles run: b, tiles 2 by 1, edge radius .1,
 // 3 across, 2 down, gap .05, no object name, file name floor.
 
+#include "tiles/tile_run.h"
+
 #include <string>
 #include <vector>
-
-#include "tiles/tile_run.h"
 
 namespace vexil {
 
