@@ -10,7 +10,15 @@
 # programs for the other machines build beside the fuzzers and the first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+# Each step in the foreground says how long it took, counted from the start.
+begun=$SECONDS
+step() {
+  local from=$SECONDS
+  "$@"
+  echo "test.sh: $* took $((SECONDS - from)) s (at $((SECONDS - begun)) s)"
+}
+
+step scripts/install-deps.sh test
 
 # Builds and test runs take every core the machine gives, two on a small CI host.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -46,14 +54,14 @@ stop_running() {
 trap stop_running EXIT
 
 start cross-build scripts/cross-platforms.sh build
-fuzz/run-fuzzers.sh 10
-build release
+step fuzz/run-fuzzers.sh 10
+step build release
 start sanitize-build build sanitize
-ctest --preset release
-finish cross-build
-scripts/cross-platforms.sh compare build/release/vexil
-finish sanitize-build
+step ctest --preset release
+step finish cross-build
+step scripts/cross-platforms.sh compare build/release/vexil
+step finish sanitize-build
 start portable-build build portable
-ctest --preset sanitize
-finish portable-build
-ctest --preset portable
+step ctest --preset sanitize
+step finish portable-build
+step ctest --preset portable
