@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, gives each fuzz target a short run, then
-# builds and runs every test three times: in the optimised build, in the
-# sanitizer build and in the optimised build with the integer extended type.
+# builds and runs every test twice: in the optimised build, whose extended
+# type is the x87 long double, and in the sanitizer build with the integer
+# extended type, which the machines without the x87 type use.
 # The program is also built for 64-bit ARM and big-endian IBM Z, and its files
 # there are compared with the optimised build's.
 #
@@ -56,12 +57,9 @@ trap stop_running EXIT
 start cross-build scripts/cross-platforms.sh build
 step fuzz/run-fuzzers.sh 10
 step build release
-start sanitize-build build sanitize
+start sanitize-build build sanitize-portable
 step ctest --preset release
 step finish cross-build
 step scripts/cross-platforms.sh compare build/release/vexil
 step finish sanitize-build
-start portable-build build portable
-step ctest --preset sanitize
-step finish portable-build
-step ctest --preset portable
+step ctest --preset sanitize-portable
