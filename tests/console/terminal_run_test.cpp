@@ -5,6 +5,7 @@
 
 #include "support/pty_session.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
 
 #include <chrono>
 #include <csignal>
@@ -245,11 +246,7 @@ TEST_F(TerminalChange, StandardOutputAPipeGetsTheTranscriptWhileTheTerminalShows
     }
     expectEndWithSettingsRestored();
 
-    std::string piped;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(transcript[0], buffer, sizeof buffer)) > 0;)
-        piped.append(buffer, static_cast<std::size_t>(got));
-    ::close(transcript[0]);
+    const std::string piped = readToEnd(transcript[0]);
     EXPECT_EQ(piped, referenceTranscript());
     EXPECT_TRUE(fs::exists(directory / "floor.pov"));
 }
@@ -317,11 +314,7 @@ TEST_F(TerminalChange, StandardOutputAPipeOnANarrowTerminalFollowsItsResizeAndSt
     }
     expectEndWithSettingsRestored();
 
-    std::string piped;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(transcript[0], buffer, sizeof buffer)) > 0;)
-        piped.append(buffer, static_cast<std::size_t>(got));
-    ::close(transcript[0]);
+    const std::string piped = readToEnd(transcript[0]);
     EXPECT_EQ(piped, referenceTranscript(answers));
     EXPECT_TRUE(fs::exists(directory / "floor.pov"));
 }

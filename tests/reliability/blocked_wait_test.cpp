@@ -13,6 +13,7 @@
 #include "reliability/run_endings.h"
 #include "support/child_signals.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
 
 #include <csignal>
 #include <ctime>
@@ -135,16 +136,6 @@ std::vector<std::string> manyRefusals()
     return answers;
 }
 
-// Everything in the pipe whose reading end is `reader`, which no writer holds any more.
-std::string drained(int reader)
-{
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(reader, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
-    ::close(reader);
-    return bytes;
-}
-
 // Whether `shown` is the start of `dialogue`, then the start of the report
 // of `ending` (or all of it and its address).
 bool dialogueThenReport(const std::string& shown, const std::string& dialogue, const EndingSignal& ending)
@@ -194,7 +185,7 @@ TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
         ::kill(run, waiting ? blocked.ending.signal : SIGKILL);
     };
     ProgramRun run = runProgram(setup);
-    const std::string inPipe = reader >= 0 ? drained(reader) : std::string();
+    const std::string inPipe = reader >= 0 ? readToEnd(reader) : std::string();
 
     ASSERT_TRUE(waiting) << "the run never came to wait at the FIFO:\n" << run.output;
     ASSERT_FALSE(run.timedOut) << "the signal did not end the wait:\n" << run.output;

@@ -64,9 +64,7 @@ std::string readFifoUntilRunEnds(const fs::path& fifo, std::future<ProgramRun>& 
     std::thread reader([&] {
         int end = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
         if (end < 0) return;
-        char buffer[65536];
-        for (ssize_t got; (got = ::read(end, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
-        ::close(end);
+        bytes = readToEnd(end);
     });
     run.wait();
     // A run that never opened the FIFO leaves the reader waiting for a writer.

@@ -82,6 +82,16 @@ std::string readFile(const fs::path& path)
     return bytes.str();
 }
 
+std::string readToEnd(int descriptor)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    ::close(descriptor);
+    return bytes;
+}
+
 std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& directory)
 {
     std::vector<std::pair<std::string, std::string>> files;

@@ -19,6 +19,10 @@ std::filesystem::path freshDirectory(std::string_view label);
 // The bytes of a regular file; a test fails when there is none at `path`.
 std::string readFile(const std::filesystem::path& path);
 
+// Every byte that can be read from `descriptor` (a pipe's reading end, once
+// no writer holds the other), up to its end; the descriptor is closed then.
+std::string readToEnd(int descriptor);
+
 // The regular files of `directory` and their bytes, sorted by name.
 std::vector<std::pair<std::string, std::string>> filesIn(const std::filesystem::path& directory);
 
