@@ -2,13 +2,14 @@
 
 #include "output/line_writer.h"
 #include "scene/fixed_texture.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
+    OutputChannel& out = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.boxInnerHalfX, hy = layout.boxInnerHalfY, hz = layout.boxInnerHalfZ;
 

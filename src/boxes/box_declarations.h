@@ -9,7 +9,7 @@
 
 namespace vexil {
 
-// Writes to channel 2, which writeBoxHeader opened.
+// Writes to the declarations file, which writeBoxHeader opened.
 void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
 
 }  // namespace vexil

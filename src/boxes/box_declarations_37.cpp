@@ -3,13 +3,14 @@
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/fixed_texture_37.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
+    OutputChannel& out = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.boxInnerHalfX, hy = layout.boxInnerHalfY, hz = layout.boxInnerHalfZ;
 

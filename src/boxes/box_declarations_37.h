@@ -10,7 +10,7 @@
 
 namespace vexil {
 
-// Writes to channel 2. An edge shape with a size of 0 (a radius of 0, or an
+// Writes to the declarations file. An edge shape with a size of 0 (a radius of 0, or an
 // edge of length 0) is left out, and a comment says so; the box objects
 // leave out its uses.
 void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);

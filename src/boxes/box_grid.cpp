@@ -5,6 +5,7 @@
 #include "output/number_text.h"
 #include "output/text.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -84,12 +85,10 @@ void writeLayer(OutputChannel& out, const RunRecords& run, GridState& state, flo
 
 }  // namespace
 
-void closeBoxInclude(ChannelTable& channels) { closeChannel(channels, 1); }
-
 void writeBoxGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
     const auto& [s, files, d] = run;
-    OutputChannel& out = channel(channels, 1);
+    OutputChannel& out = channel(channels, includeChannel);
     GridState state;
     state.randomTextures = randomTexturesOn(s);
     state.progress = &progress;
@@ -110,7 +109,7 @@ void writeBoxGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& p
     writeLine(out, "translate <", shiftX, shiftY, shiftZ, ">");
     writeLine(out, "}");
 
-    closeBoxInclude(channels);
+    closeIncludeFile(channels);
 }
 
 }  // namespace vexil

@@ -1,10 +1,10 @@
 #include "boxes/box_grid_37.h"
 
-#include "boxes/box_grid.h"
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "output/text.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -89,7 +89,7 @@ void writeLayer37(OutputChannel& out, const RunRecords& run, GridState& state, f
 void writeBoxGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
     const auto& [s, files, d] = run;
-    OutputChannel& out = channel(channels, 1);
+    OutputChannel& out = channel(channels, includeChannel);
     GridState state;
     state.randomTextures = randomTexturesOn(s);
     state.rowMembers = std::max<std::int64_t>(s.countAcross, 0);
@@ -114,7 +114,7 @@ void writeBoxGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine&
     writeLine(out, "translate ", vectorItem(shiftX, shiftY, shiftZ));
     writeLine(out, "}");
 
-    closeBoxInclude(channels);
+    closeIncludeFile(channels);
 }
 
 }  // namespace vexil

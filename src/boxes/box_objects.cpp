@@ -2,6 +2,7 @@
 
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
@@ -16,11 +17,11 @@ struct Variant {
 };
 
 // A plain box or a sphere: the one shape scaled by the half sizes.
-void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant,
+void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& layout, const Variant& variant,
                              std::string_view shape, bool textured)
 {
     writeLine(out, "#declare ", variant.name, " = object {");
-    writeLine(out, shape, d.boxHalfX, d.boxHalfY, d.boxHalfZ, "> }");
+    writeLine(out, shape, layout.boxHalfX, layout.boxHalfY, layout.boxHalfZ, "> }");
     if (textured) writeLine(out, variant.textureLine);
     writeLine(out, "}");
     writeLine(out, "");
@@ -28,11 +29,11 @@ void writeSingleShapeVariant(OutputChannel& out, const LayoutDimensions& d, cons
 
 // A rounded box (with its three body boxes) or a frame (without them): the
 // corner spheres and edge cylinders at the inner half sizes, in one union.
-void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Variant& variant, bool withBody,
+void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& layout, const Variant& variant, bool withBody,
                          bool textured)
 {
-    const float x = d.boxInnerHalfX, y = d.boxInnerHalfY, z = d.boxInnerHalfZ;
-    const float nx = d.negBoxInnerHalfX, ny = d.negBoxInnerHalfY, nz = d.negBoxInnerHalfZ;
+    const float x = layout.boxInnerHalfX, y = layout.boxInnerHalfY, z = layout.boxInnerHalfZ;
+    const float nx = layout.negBoxInnerHalfX, ny = layout.negBoxInnerHalfY, nz = layout.negBoxInnerHalfZ;
     const std::string_view yZero = variant.yEdgeZero;
 
     writeLine(out, "#declare ", variant.name, " =");
@@ -40,9 +41,9 @@ void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Va
     writeLine(out, "  union {");
 
     if (withBody) {
-        writeLine(out, "    box { UnitBox scale <", x, y, d.boxHalfZ, "> }");
-        writeLine(out, "    box { UnitBox scale <", d.boxHalfX, y, z, "> }");
-        writeLine(out, "    box { UnitBox scale <", x, d.boxHalfY, z, "> }");
+        writeLine(out, "    box { UnitBox scale <", x, y, layout.boxHalfZ, "> }");
+        writeLine(out, "    box { UnitBox scale <", layout.boxHalfX, y, z, "> }");
+        writeLine(out, "    box { UnitBox scale <", x, layout.boxHalfY, z, "> }");
     }
 
     writeLine(out, "    quadric { S1 translate <", nx, y, nz, "> }");
@@ -71,7 +72,7 @@ void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Va
 
     writeLine(out, "  }");
     if (textured) writeLine(out, variant.textureLine);
-    const float bx = enlarged(d.boxHalfX), by = enlarged(d.boxHalfY), bz = enlarged(d.boxHalfZ);
+    const float bx = enlarged(layout.boxHalfX), by = enlarged(layout.boxHalfY), bz = enlarged(layout.boxHalfZ);
     writeLine(out, "             bounded_by {");
     writeLine(out, "             box { UnitBox scale <", bx, by, bz, "> }");
     writeLine(out, "             }");
@@ -85,7 +86,7 @@ void writeRoundedVariant(OutputChannel& out, const LayoutDimensions& d, const Va
 void writeBoxObjects(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
+    OutputChannel& out = channel(channels, declarationChannel);
     const Variant first{files.firstObjectName, "        texture { Box_Texture1 }", "0 "};
     const Variant second{files.secondObjectName, "        texture { Box_Texture2 }", " 0 "};
     // With random textures each placed box gets its texture in the grid instead.

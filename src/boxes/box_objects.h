@@ -9,7 +9,8 @@
 
 namespace vexil {
 
-// Appends both declarations to channel 2, the first variant before the second.
+// Appends both declarations to the declarations file, the first variant
+// before the second.
 // The unrecognised kind declares nothing: the grid then names objects that no
 // file declares.
 void writeBoxObjects(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);

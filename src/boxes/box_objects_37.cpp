@@ -2,6 +2,7 @@
 
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
@@ -13,10 +14,10 @@ struct Variant {
 };
 
 // A plain box or a sphere: the one shape at the half sizes.
-void writeSingleShapeVariant37(OutputChannel& out, const LayoutDimensions& d, const Variant& variant, BoxShapeKind kind,
-                               bool textured)
+void writeSingleShapeVariant37(OutputChannel& out, const LayoutDimensions& layout, const Variant& variant,
+                               BoxShapeKind kind, bool textured)
 {
-    const float x = d.boxHalfX, y = d.boxHalfY, z = d.boxHalfZ;
+    const float x = layout.boxHalfX, y = layout.boxHalfY, z = layout.boxHalfZ;
     writeLine(out, "#declare ", variant.name, " = object {");
     if (kind == BoxShapeKind::plainBox)
         writeLine(out, "   box { ", vectorItem(-x, -y, -z), ", ", vectorItem(x, y, z), " }");
@@ -32,12 +33,13 @@ void writeSingleShapeVariant37(OutputChannel& out, const LayoutDimensions& d, co
 // A rounded box (with its three body boxes) or a frame (without them): the
 // corner spheres and edge cylinders that have a size, at the inner half
 // sizes, in one union.
-void writeRoundedVariant37(OutputChannel& out, const SceneSettings& s, const LayoutDimensions& d,
+void writeRoundedVariant37(OutputChannel& out, const SceneSettings& settings, const LayoutDimensions& layout,
                            const Variant& variant, bool withBody, bool textured)
 {
-    const float r = s.edgeRadius;
-    const float x = d.boxInnerHalfX, y = d.boxInnerHalfY, z = d.boxInnerHalfZ;
-    const float nx = d.negBoxInnerHalfX, ny = d.negBoxInnerHalfY, nz = d.negBoxInnerHalfZ;
+    const float r = settings.edgeRadius;
+    const float x = layout.boxInnerHalfX, y = layout.boxInnerHalfY, z = layout.boxInnerHalfZ;
+    const float nx = layout.negBoxInnerHalfX, ny = layout.negBoxInnerHalfY, nz = layout.negBoxInnerHalfZ;
+    const float hx = layout.boxHalfX, hy = layout.boxHalfY, hz = layout.boxHalfZ;
     // The edge shapes that box_declarations_37 wrote; a shape left out there
     // is left out of the union here.
     const bool corners = hasSize(r, r, r), xEdges = hasSize(x, r, r), yEdges = hasSize(r, y, r);
@@ -50,9 +52,9 @@ void writeRoundedVariant37(OutputChannel& out, const SceneSettings& s, const Lay
     if (members == 0) writeLine(out, "    ", emptyObject);
 
     if (withBody) {
-        writeLine(out, "    box { ", vectorItem(-x, -y, -d.boxHalfZ), ", ", vectorItem(x, y, d.boxHalfZ), " }");
-        writeLine(out, "    box { ", vectorItem(-d.boxHalfX, -y, -z), ", ", vectorItem(d.boxHalfX, y, z), " }");
-        writeLine(out, "    box { ", vectorItem(-x, -d.boxHalfY, -z), ", ", vectorItem(x, d.boxHalfY, z), " }");
+        writeLine(out, "    box { ", vectorItem(-x, -y, -hz), ", ", vectorItem(x, y, hz), " }");
+        writeLine(out, "    box { ", vectorItem(-hx, -y, -z), ", ", vectorItem(hx, y, z), " }");
+        writeLine(out, "    box { ", vectorItem(-x, -hy, -z), ", ", vectorItem(x, hy, z), " }");
     }
 
     if (corners) {
@@ -101,7 +103,7 @@ void writeRoundedVariant37(OutputChannel& out, const SceneSettings& s, const Lay
 void writeBoxObjects37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
+    OutputChannel& out = channel(channels, declarationChannel);
     const Variant first{files.firstObjectName, "        texture { Box_Texture1 }"};
     const Variant second{files.secondObjectName, "        texture { Box_Texture2 }"};
     // With random textures each placed box gets its texture in the grid instead.

@@ -10,7 +10,7 @@
 
 namespace vexil {
 
-// Appends both declarations to channel 2, the first variant before the
+// Appends both declarations to the declarations file, the first variant before the
 // second; the unrecognised kind declares nothing. A variant left without
 // any piece (a frame, or a sphere, with a size of 0) holds an object that
 // draws nothing.

@@ -39,14 +39,15 @@ struct SceneWriters {
 
 const SceneWriters& sceneWriters(SceneLanguage language);
 
-// Tiles mode: opens channels 1 and 2, writes the header, the declarations,
+// Tiles mode: opens the include and declarations files, writes the header, the declarations,
 // the two tile variants and the grid, and closes both.
 void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run,
                   ProgressLine& progress = silentProgress());
 
-// Box arrays mode: opens channels 1 and 2, writes the header, the
-// declarations, the two box variants and the grid, and closes channel 1;
-// channel 2 stays open for the random textures and is closed when the run ends.
+// Box arrays mode: opens the include and declarations files, writes the
+// header, the declarations, the two box variants and the grid, and closes the
+// include file; the declarations file stays open for the random textures and
+// is closed when the run ends.
 void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const RunRecords& run,
                    ProgressLine& progress = silentProgress());
 

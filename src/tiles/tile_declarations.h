@@ -8,7 +8,7 @@
 
 namespace vexil {
 
-// Writes the section to channel 2, which writeTileHeader opened; it ends with
+// Writes the section to the declarations file, which writeTileHeader opened; it ends with
 // two empty lines, after which the tile objects follow.
 void writeTileDeclarations(ChannelTable& channels, const RunRecords& run);
 

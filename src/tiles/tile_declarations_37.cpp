@@ -3,13 +3,14 @@
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/fixed_texture_37.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
+    OutputChannel& dec = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
 

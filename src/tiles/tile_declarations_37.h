@@ -9,7 +9,7 @@
 
 namespace vexil {
 
-// Writes the section to channel 2. An edge shape with a size of 0 (a radius
+// Writes the section to the declarations file. An edge shape with a size of 0 (a radius
 // of 0, or an edge of length 0) is left out, and a comment says so; the
 // tile objects leave out its uses.
 void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run);

@@ -2,22 +2,17 @@
 
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace vexil {
 
-void closeTileFiles(ChannelTable& channels)
-{
-    closeChannel(channels, 1);
-    closeChannel(channels, 2);
-}
-
 void writeTileGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& inc = channel(channels, 1);
+    OutputChannel& inc = channel(channels, includeChannel);
     // The bounding half sizes (b), the centre (c) and the grout slab's half
     // sizes (g) are computed once here: they stay inside the single range for
     // any stored totals and an edge radius whose double the header stored. A
@@ -80,7 +75,8 @@ void writeTileGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& 
     writeLine(inc, "translate <", shiftX, shiftY, "0>");
     writeLine(inc, "}");
 
-    closeTileFiles(channels);
+    closeIncludeFile(channels);
+    closeDeclarationFile(channels);
 }
 
 }  // namespace vexil

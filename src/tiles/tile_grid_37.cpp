@@ -3,7 +3,7 @@
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
-#include "tiles/tile_grid.h"
+#include "scene/run_files.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace vexil {
 void writeTileGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& inc = channel(channels, 1);
+    OutputChannel& inc = channel(channels, includeChannel);
     // The centre (c) and the grout slab's half sizes (g), as version 1 has
     // them. Version 1's bounding sizes, which are not written here, stay in
     // the single range for any stored sizes (tiles/tile_grid.cpp), so leaving
@@ -67,7 +67,8 @@ void writeTileGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine
     writeLine(inc, "translate ", vectorItem(shiftX, shiftY, "0"));
     writeLine(inc, "}");
 
-    closeTileFiles(channels);
+    closeIncludeFile(channels);
+    closeDeclarationFile(channels);
 }
 
 }  // namespace vexil

@@ -2,6 +2,7 @@
 
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 #include <string_view>
 
@@ -19,7 +20,7 @@ struct TileVariant {
 void writeTileObjects(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
+    OutputChannel& dec = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
     const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;

@@ -8,7 +8,8 @@
 
 namespace vexil {
 
-// Appends the first variant, then the second, to channel 2, which stays open.
+// Appends the first variant, then the second, to the declarations
+// file, which stays open.
 void writeTileObjects(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

@@ -3,6 +3,7 @@
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
 #include "scene/grid_steps.h"
+#include "scene/run_files.h"
 
 #include <string_view>
 
@@ -20,7 +21,7 @@ struct TileVariant {
 void writeTileObjects37(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
+    OutputChannel& dec = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
     const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;

@@ -9,7 +9,8 @@
 
 namespace vexil {
 
-// Appends the first variant, then the second, to channel 2, which stays open.
+// Appends the first variant, then the second, to the declarations
+// file, which stays open.
 void writeTileObjects37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil
