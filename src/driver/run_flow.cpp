@@ -112,8 +112,6 @@ int runProgram(SceneLanguage language)
         status = failure.message == breakMessage ? breakStatus : failureStatus;
         // At a terminal the report is on the screen already, and stays the only one.
         if (!::isatty(console.channel.descriptor)) errorLines = errorStreamLine(failure);
-    } catch (const InputEnded&) {
-        // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
     closeConsole(console);

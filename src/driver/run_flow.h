@@ -25,7 +25,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
 void ignoreFileSizeSignal();
 
 // The exit statuses of a run.
-inline constexpr int normalEndStatus = 0;  // the files written, or the answers ended in the refusal wait
+inline constexpr int normalEndStatus = 0;  // the files written
 inline constexpr int failureStatus = 1;    // a fatal report
 inline constexpr int breakStatus = 130;    // "*Break*": the interrupt key, as a shell shows SIGINT
 

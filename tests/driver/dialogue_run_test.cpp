@@ -72,10 +72,11 @@ TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
 
-// In a CR LF file the LF after the refused answer is the key of the wait.
+// In a CR LF file the empty line after the refused answer is the key of the
+// wait, as in a LF file: a CR LF is one line end there too.
 TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
 {
-    ProgramRun result = run("Tiles\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
+    ProgramRun result = run("Tiles\r\n\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
     std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal + tileTranscript;
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
@@ -108,10 +109,16 @@ TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
     EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
-TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
+// The answers ending in the wait for the key end the run as they do at a question.
+TEST(DialogueRun, InputEndingInTheRefusalWaitIsReported)
 {
-    ProgramRun result = run("c\n");
-    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? c\n" + refusal);
+    ProgramRun result = run("c\n", 1);
+    std::regex report(
+        "Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? c\n"
+        "Enter either an A or a B\n\nHit Any Key to continue or CTRL\\+BREAK to exit\\.\n\n"
+        "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
+        "vexil: Input past end of file\n");
+    EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
 TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)

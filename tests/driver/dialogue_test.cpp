@@ -156,18 +156,15 @@ TEST(Dialogue, ModeAnswerIsTheWholeTextUpperCased)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
         Console console = scriptedConsole({std::string(c.typed) + "\n"}, ConsoleMode::redirectedInput);
-        bool inputEndedInTheWait = false;
         try {
             askSettings(console);
             ADD_FAILURE() << "the dialogue ended without its answers";
-        } catch (const FatalError&) {
-        } catch (const InputEnded&) {
-            inputEndedInTheWait = true;
+        } catch (const FatalError& failure) {
+            EXPECT_EQ(failure.message, "Input past end of file");
         }
         const std::string& shown = console.channel.bytes;
         const std::string afterMode = shown.substr(std::min(shown.find('\n') + 1, shown.size()));
         EXPECT_TRUE(afterMode.starts_with(nextShown[c.choice])) << shown;
-        EXPECT_EQ(inputEndedInTheWait, c.choice == refused);
     }
 }
 

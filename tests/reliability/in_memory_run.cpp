@@ -14,7 +14,6 @@ InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
         runGenerator(console, channels, [clock] { return clock; });
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
-    } catch (const InputEnded&) {
     }
     closeAllChannels(channels);
     return {console.channel.bytes, channels.memoryFiles};
@@ -27,7 +26,6 @@ std::optional<OutputFileSet> outputNamesFor(std::string_view input)
         SceneSettings settings = askSettings(console);
         return buildOutputFileSet(settings);
     } catch (const FatalError&) {
-    } catch (const InputEnded&) {
     }
     return std::nullopt;
 }

@@ -118,8 +118,6 @@ RunEnding endingOf(const std::string& output)
     if (!lines.empty() && lines.back() == "Vexil 0.1" &&
         (errorLine.empty() || startsWith(errorLine, "vexil: warning: object name ")))
         result.ending = Ending::banner;
-    else if (errorLine.empty() && !lines.empty() && lines.back() == "Hit Any Key to continue or CTRL+BREAK to exit.")
-        result.ending = Ending::quietEnd;
     else if (endsWith(output, "*Break*"))
         result.why = "the break without its line on standard error";
     else

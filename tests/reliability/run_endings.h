@@ -15,7 +15,6 @@ enum class Ending {
     banner,       // "Vexil 0.1" on the last line, no report
     report,       // one report line, the last line
     breakReport,  // "*Break*" at the very end, no report line
-    quietEnd,     // the answers ran out in the refusal wait
     unclear,      // none of these: a fault
 };
 
