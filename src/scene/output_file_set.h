@@ -25,7 +25,7 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings);
 // include file it includes) or "wall.dec" (the include file would be emptied
 // and then refused as the declarations file), or existing links between the
 // files, or a name of the answers being read or of the log being written
-// (standard input, output or error). Decided before any file is opened, so
+// (standard input, output or error, a file or a FIFO). Decided before any file is opened, so
 // nothing is emptied; links that lead to a file only the run creates are
 // caught as the files are opened.
 void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files);
