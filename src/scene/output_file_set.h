@@ -18,6 +18,7 @@ struct OutputFileSet {
 };
 
 // Replaces an empty file name by "Box" in `settings` and forms every name.
+// A file name that ends in "/" names no file: "Bad file name".
 OutputFileSet buildOutputFileSet(SceneSettings& settings);
 
 // Ends the run with "File already open" when two of the three names denote
