@@ -67,13 +67,17 @@ namespace {
 
 // A standard descriptor that the caller left closed would be the number of the
 // first output file opened, and the console would write into that file.
-void takeClosedStandardDescriptors()
+// Whether standard output was one of them: its transcript is lost.
+bool takeClosedStandardDescriptors()
 {
+    bool outputClosed = false;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        outputClosed = outputClosed || descriptor == 1;
         // The lowest free number, which is this one.
-        if (::open("/dev/null", O_RDWR) < 0) return;
+        if (::open("/dev/null", O_RDWR) < 0) break;
     }
+    return outputClosed;
 }
 
 // Its default action restored and let through, the signal ends the process
@@ -99,8 +103,9 @@ void ignoreFileSizeSignal()
 
 int runProgram(SceneLanguage language)
 {
-    takeClosedStandardDescriptors();
+    const bool outputClosed = takeClosedStandardDescriptors();
     Console console = openProcessConsole();
+    if (outputClosed) console.channel.refusedError = EBADF;
     ChannelTable channels;
     int status = normalEndStatus;
     std::string errorLines;
@@ -115,6 +120,11 @@ int runProgram(SceneLanguage language)
     }
     closeAllChannels(channels);
     closeConsole(console);
+    // The files are written, but the transcript is not: no success to report.
+    if (status == normalEndStatus && !lostTranscriptLine(console).empty()) {
+        errorLines += lostTranscriptLine(console);
+        status = failureStatus;
+    }
     // After the report on standard output, so that a log of both shows them in order.
     std::fwrite(errorLines.data(), 1, errorLines.size(), stderr);
     if (endingSignalNoted()) endByNotedSignal();
