@@ -47,6 +47,8 @@ constexpr std::string_view helpText =
     "                          1.0 (the default) or 3.7\n"
     "      --help              display this help and exit\n"
     "      --version           output version information and exit\n"
+    "A long option may be shortened to any beginning that names it alone\n"
+    "(--lang=3.7); any other argument is refused.\n"
     "\n"
     "Exit status:\n"
     " 0  the files are written\n"
