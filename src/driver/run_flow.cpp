@@ -4,6 +4,7 @@
 #include "console/fatal_report.h"
 #include "driver/dialogue.h"
 #include "driver/name_warnings.h"
+#include "driver/scene_warnings.h"
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "output/progress.h"
@@ -60,6 +61,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
 
     std::vector<std::string> warnings;
     if (auto warning = objectNameWarning(run, language)) warnings.push_back(*warning);
+    for (std::string& warning : sceneWarnings(run)) warnings.push_back(std::move(warning));
     return warnings;
 }
 

@@ -14,7 +14,8 @@ namespace vexil {
 // The whole run: the dialogue, the names, the sizes, the generator of the
 // chosen mode, the random textures when asked for, the scene file and the
 // banner. The files are written in `language`. Returns the warnings to show
-// on standard error after the run (driver/name_warnings.h).
+// on standard error after the run (driver/name_warnings.h,
+// driver/scene_warnings.h).
 std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
                                       SceneLanguage language = SceneLanguage::version1);
 

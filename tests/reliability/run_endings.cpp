@@ -78,9 +78,14 @@ RunEnding endingOf(const std::string& output)
 
     std::vector<std::string> lines = linesOf(output);
     bool endsOnLine = endsWith(output, "\n");
-    // What standard error said last: the report's line, or a warning after the banner.
+    // What standard error said last: the report's line, or warnings after the banner.
+    bool warned = false;
+    while (endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: warning: ")) {
+        warned = true;
+        lines.pop_back();
+    }
     std::string errorLine;
-    if (endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: ")) {
+    if (!warned && endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: ")) {
         errorLine = lines.back();
         lines.pop_back();
     }
@@ -115,8 +120,7 @@ RunEnding endingOf(const std::string& output)
         result.ending = Ending::report;
         return result;
     }
-    if (!lines.empty() && lines.back() == "Vexil 0.1" &&
-        (errorLine.empty() || startsWith(errorLine, "vexil: warning: object name ")))
+    if (!lines.empty() && lines.back() == "Vexil 0.1" && errorLine.empty())
         result.ending = Ending::banner;
     else if (endsWith(output, "*Break*"))
         result.why = "the break without its line on standard error";

@@ -1,7 +1,7 @@
 #pragma once
 // How a run of the built program ended, read from what it showed on
 // redirected output with its standard error (a report is followed there by
-// its message, the banner perhaps by a warning about the object name), and
+// its message, the banner perhaps by warnings about the answers), and
 // what the files it left must look like.
 
 #include <filesystem>
