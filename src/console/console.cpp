@@ -7,6 +7,7 @@
 #include "console/typing_view.h"
 #include "console/utf8_text.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -113,6 +114,7 @@ Console openProcessConsole()
     console.utf8 = localeUsesUtf8();
     console.keys.descriptor = 0;
     console.keys.markMayLead = answersFromFileOrPipe(console);
+    console.errorDescriptor = 2;
     const bool drawsOnTerminal = channelDrawsOnTerminal(console);
     console.channel = consoleChannelOn(1, drawsOnTerminal ? "\r\n" : "\n");
     if (drawsOnTerminal) console.channel.width = screenWidth(1);
@@ -176,6 +178,23 @@ bool answersFromFileOrPipe(const Console& console)
 }
 
 bool readsTerminal(const Console& console) { return console.keys.descriptor >= 0 && !readsKeyBytes(console); }
+
+void writeErrorLine(Console& console, std::string_view line)
+{
+    flushChannel(console.channel);
+    std::string bytes = std::string(line) + "\n";
+    if (console.errorDescriptor < 0) {
+        console.errorLines += bytes;
+        return;
+    }
+    // Nothing is reported when standard error takes nothing: it is the place of reports itself.
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t written = ::write(console.errorDescriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
+        if (written <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 void clearScreen(Console& console)
 {

@@ -56,6 +56,12 @@ struct Console {
     OutputChannel typingScreen;         // plainOutputTypingScreen: the keys' terminal
     bool utf8 = false;                  // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
+    // Answers from a file or a pipe: the last answer as typed and the line of
+    // the input it began on, for the line that names it when it is refused.
+    std::string lastTyped;
+    long lastTypedLine = 0;
+    int errorDescriptor = -1;  // standard error; -1: its lines are kept in `errorLines`
+    std::string errorLines;
 };
 
 // The console of the process: standard input and standard output. Saves the
@@ -85,6 +91,10 @@ bool answersFromFileOrPipe(const Console& console);
 
 // Whether keys are read from a terminal, which is put in raw mode for it.
 bool readsTerminal(const Console& console);
+
+// Writes `line` and a line end on standard error, after what the console
+// has shown so far, so that a log of both keeps their order.
+void writeErrorLine(Console& console, std::string_view line);
 
 // Blanks the screen and puts the cursor at column 1 of the first line.
 void clearScreen(Console& console);

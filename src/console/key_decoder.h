@@ -60,7 +60,9 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds = waitForever);
 // The next key from redirected input: every byte is the key of that byte.
 // A LF finishes a line like a CR, except right after a CR, where it is
 // skipped, so that files with CR LF and with LF line ends both give one
-// answer a line. Waits at most `waitMilliseconds`, as readTerminalKey does.
+// answer a line; each line end taken is counted in lineEndsTaken, the one
+// count of the input's lines. Waits at most `waitMilliseconds`, as
+// readTerminalKey does.
 int readRedirectedKey(KeyInput& input, int waitMilliseconds = waitForever);
 
 // What pollKey returns for a key: the byte of a key with a character, a zero

@@ -25,6 +25,7 @@ struct KeyInput {
     std::string block;                 // a descriptor: the bytes of its last read
     std::size_t blockPosition = 0;     // the next byte in them
     bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
+    long lineEndsTaken = 0;            // redirected input: the line ends taken so far, a CR LF as one
     // Redirected input from a file or pipe, before its first byte is read: a
     // UTF-8 byte-order mark (EF BB BF) that some editors put at the start of
     // a file is then passed over, as no part of the first answer.

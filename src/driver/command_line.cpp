@@ -47,6 +47,8 @@ constexpr std::string_view helpText =
     "To script a run, put one answer per line in a file, in the order of the\n"
     "questions (an empty line is an empty answer), and redirect it:\n"
     "  vexil < answers.txt\n"
+    "Each answer refused is named on standard error with its line, such as\n"
+    "  vexil: standard input line 4: Round Edge Radius of Tile: \"x\": Redo from start\n"
     "\n"
     "      --language=VERSION  write the files in scene language VERSION:\n"
     "                          1.0 (the default) or 3.7\n"

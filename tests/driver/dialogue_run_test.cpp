@@ -77,7 +77,11 @@ TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
 TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
 {
     ProgramRun result = run("Tiles\r\n\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
-    std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal + tileTranscript;
+    // Standard error, in the same log, names the refused answer and its line.
+    std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal +
+                           "vexil: standard input line 1: Choose: (A)Box Array  or  (B)Tiles ? \"Tiles\": "
+                           "Enter either an A or a B\n" +
+                           tileTranscript;
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
 
@@ -90,6 +94,7 @@ TEST(DialogueRun, RefusedNumberIsAskedAgain)
         "",
         "Overflow",
         "Redo from start",
+        "vexil: standard input line 2: (X) Width of One Tile: \"1E39\": Overflow",
         "(X) Width of One Tile:                   2",
     });
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
@@ -115,7 +120,9 @@ TEST(DialogueRun, InputEndingInTheRefusalWaitIsReported)
     ProgramRun result = run("c\n", 1);
     std::regex report(
         "Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? c\n"
-        "Enter either an A or a B\n\nHit Any Key to continue or CTRL\\+BREAK to exit\\.\n\n"
+        "Enter either an A or a B\n\nHit Any Key to continue or CTRL\\+BREAK to exit\\.\n"
+        "vexil: standard input line 1: Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? \"c\": "
+        "Enter either an A or a B\n\n"
         "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
         "vexil: Input past end of file\n");
     EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;

@@ -52,6 +52,10 @@ const std::string refusedX = shownLines({
     "Hit Any Key to continue or CTRL+BREAK to exit.",
 });
 
+// Standard error names the refused answer, on the first line of the input.
+const std::string refusedXLine =
+    "vexil: standard input line 1: Choose: (A)Box Array  or  (B)Tiles ? \"x\": Enter either an A or a B\n";
+
 const std::string byteOrderMark = "\xEF\xBB\xBF";
 
 struct LineEnd {
@@ -113,6 +117,7 @@ TEST_P(AnswerFileForms, TheEmptyLineAfterARefusedFirstAnswerIsTheKey)
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.output, refusedX + floorTranscript);
+    EXPECT_EQ(run.error, refusedXLine);
     expectTypicalFloor(run);
     fs::remove_all(run.directory);
 }
@@ -129,7 +134,7 @@ TEST_P(AnswerFileForms, AnswersEndingInTheWaitAfterARefusedFirstAnswerAreReporte
     EXPECT_TRUE(isReportLine(report.substr(0, report.size() - 1))) << escaped(report);
     EXPECT_TRUE(report.starts_with("Input past end of file in module ")) << escaped(report);
     EXPECT_TRUE(report.ends_with("\n")) << escaped(report);
-    EXPECT_EQ(run.error, "vexil: Input past end of file\n");
+    EXPECT_EQ(run.error, refusedXLine + "vexil: Input past end of file\n");
     EXPECT_TRUE(fs::is_empty(run.directory));
     fs::remove_all(run.directory);
 }

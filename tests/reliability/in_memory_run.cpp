@@ -16,7 +16,7 @@ InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
         reportFatalError(console, channels, failure);
     }
     closeAllChannels(channels);
-    return {console.channel.bytes, channels.memoryFiles};
+    return {console.channel.bytes, console.errorLines, channels.memoryFiles};
 }
 
 std::optional<OutputFileSet> outputNamesFor(std::string_view input)

@@ -28,6 +28,8 @@ bool endsWith(const std::string& text, const std::string& end)
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
+const std::string refusedAnswerStart = "vexil: standard input line ";
+
 const std::regex reportForm("(.+) in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}");
 
 std::string messageOf(const std::string& line)
@@ -39,6 +41,8 @@ std::string messageOf(const std::string& line)
 }  // namespace
 
 bool isReportLine(const std::string& line) { return std::regex_match(line, reportForm); }
+
+bool isRefusedAnswerLine(const std::string& line) { return startsWith(line, refusedAnswerStart); }
 
 bool isKnownMessage(const std::string& message)
 {
@@ -63,8 +67,14 @@ bool isErrorLineOf(const std::string& line, const std::string& message)
 
 }  // namespace
 
-RunEnding endingOf(const std::string& output)
+RunEnding endingOf(const std::string& shown)
 {
+    // The lines that name refused answers come wherever the answers were
+    // refused, also right after a break's "*Break*", which ends no line.
+    std::string output = shown;
+    for (std::size_t at = output.find(refusedAnswerStart); at != std::string::npos;
+         at = output.find(refusedAnswerStart, at))
+        output.erase(at, std::min(output.find('\n', at), output.size() - 1) - at + 1);
     RunEnding result;
     // The break report has no line end, so the line of standard error follows it on its row.
     const std::string breakEnd = "*Break*vexil: *Break*\n";

@@ -27,7 +27,12 @@ struct RunEnding {
 // The report line form: "<message> in module VEXIL    at address XXXX:XXXX".
 bool isReportLine(const std::string& line);
 
-RunEnding endingOf(const std::string& output);
+// The line on standard error that names a refused answer of an answer file:
+// "vexil: standard input line N: ...".
+bool isRefusedAnswerLine(const std::string& line);
+
+// The lines that name refused answers are passed over wherever they stand.
+RunEnding endingOf(const std::string& shown);
 
 // The messages a report may carry.
 bool isKnownMessage(const std::string& message);

@@ -246,6 +246,15 @@ std::vector<std::string> faultsAgainstMemory(const std::string& input, const Pro
     std::vector<std::string> faults;
     if (run.output != expected.console)
         faults.push_back("shown: \"" + escaped(run.output) + "\"\n  in memory: \"" + escaped(expected.console) + "\"");
+    std::string refusals;
+    for (std::size_t start = 0, end; start < run.error.size(); start = end + 1) {
+        end = std::min(run.error.find('\n', start), run.error.size());
+        const std::string line = run.error.substr(start, end - start);
+        if (isRefusedAnswerLine(line)) refusals += line + "\n";
+    }
+    if (refusals != expected.refusals)
+        faults.push_back("refused on standard error: \"" + escaped(refusals) + "\"\n  in memory: \"" +
+                         escaped(expected.refusals) + "\"");
     for (auto& difference : differences(files, FileList(expected.files.begin(), expected.files.end())))
         faults.push_back(difference);
     return faults;
