@@ -45,6 +45,8 @@ constexpr int ctrl(char letter) { return letter & 0x1F; }
 inline constexpr int backspaceKey = ctrl('H');
 inline constexpr int enterKey = ctrl('M');
 inline constexpr int escKey = ctrl('[');
+// At a terminal the key stops the job (console/terminal.h), as outside raw mode.
+inline constexpr int stopKey = ctrl('Z');
 
 // How long the bytes after an ESC may take to be part of its sequence. A
 // lone ESC is the Esc key once this wait has passed without another byte.

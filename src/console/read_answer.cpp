@@ -67,6 +67,12 @@ Burst applyBurst(Console& console, TypingView& view, AnswerLine& line)
             burst.end = BurstEnd::endOfInput;
             return burst;
         }
+        if (key == stopKey && readsTerminal(console)) {
+            stopJobAsTheStopKeyDoes();
+            // Continued: the shell has written below the line, which is drawn again.
+            if (terminalEventsPending()) return Burst{BurstEnd::terminalChanged, false};
+            continue;
+        }
         EditOutcome outcome = editAnswerLine(line, key);
         if (outcome == EditOutcome::finished) {
             burst.end = BurstEnd::enter;

@@ -104,10 +104,12 @@ bool waitForState(pid_t process, char state)
 // settings; the shell writes its lines and puts its settings back; once
 // continued the prompt and the typed text are drawn again below them, and
 // Enter finishes the answer. SIGSTOP cannot be caught, so the terminal stays
-// as it was while stopped, but the continue is the same. The job is stopped
-// twice: every stop, not only the first, gives the terminal back.
+// as it was while stopped, but the continue is the same. Ctrl+Z typed at the
+// prompt, which raw mode reads as a key, stops the job as SIGTSTP does, and
+// is no part of the answer. The job is stopped twice: every stop, not only
+// the first, gives the terminal back.
 struct StopCase {
-    int signal;
+    int signal;  // 0: Ctrl+Z typed
     const char* name;
     bool givesTerminalBack;
 };
@@ -130,7 +132,10 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
     for (int stop = 0; stop < 2; ++stop) {
         SCOPED_TRACE(stop == 0 ? "the first stop" : "the stop after fg");
         ASSERT_TRUE(waitForState(job, 'S')) << "the job is not waiting for a key";
-        ASSERT_EQ(::killpg(job, GetParam().signal), 0);
+        if (GetParam().signal == 0)
+            typeKeys(session, "\x1a");
+        else
+            ASSERT_EQ(::killpg(job, GetParam().signal), 0);
         ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
         if (GetParam().givesTerminalBack) {
             EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart))
@@ -159,7 +164,8 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
-                         testing::Values(StopCase{SIGTSTP, "SIGTSTP", true}, StopCase{SIGSTOP, "SIGSTOP", false}),
+                         testing::Values(StopCase{SIGTSTP, "SIGTSTP", true}, StopCase{SIGSTOP, "SIGSTOP", false},
+                                         StopCase{0, "CtrlZ", true}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 // The two waits for a single key take the terminal again too: after the
