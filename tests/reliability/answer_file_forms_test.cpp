@@ -10,6 +10,7 @@
 #include "support/test_files.h"
 #include "tiles/typical_floor.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ ProgramRun runAnswers(const std::string& input, const char* label)
     setup.directory = freshDirectory(label);
     setup.input = input;
     setup.errorApart = true;
+    setup.limit = std::chrono::seconds(20);
     return runProgram(setup);
 }
 
