@@ -168,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
                                          StopCase{0, "CtrlZ", true}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
+// Started by no shell, the program's process group has no one to continue
+// it, and the system lets no stop of it happen: Ctrl+Z is passed over there,
+// neither typed into the answer nor holding back the keys typed with it.
+TEST_F(TerminalChange, CtrlZWhereTheJobCannotStopIsPassedOver)
+{
+    startInPty(session, directory);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt"));
+    typeKeys(session, "b\x1a");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt + " b") && cursorAt(0, 38); },
+                            "the typed b, and nothing for the Ctrl+Z"));
+    typeKeys(session, "\r");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
+                            "the answer b: the first tile question"));
+    typeKeys(session, "\x03");
+    expectEndWithSettingsRestored("k", 130);
+}
+
 // The two waits for a single key take the terminal again too: after the
 // shell's settings are back, one key press still ends the wait.
 struct KeyWaitCase {
