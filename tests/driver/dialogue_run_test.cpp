@@ -4,6 +4,7 @@
 // dialogue shows is compared.
 
 #include "support/run_vexil.h"
+#include "tiles/typical_floor.h"
 
 #include <regex>
 #include <string>
@@ -22,17 +23,7 @@ std::string lines(const std::vector<std::string>& shown)
     return text;
 }
 
-const std::string tileTranscript = lines({
-    "Choose: (A)Box Array  or  (B)Tiles ? b",
-    "(X) Width of One Tile:                   2",
-    "(Y) Height of One Tile:                  1",
-    "Round Edge Radius of Tile:               .1",
-    "Number of Tiles across:                  3",
-    "Number of Tiles down:                    2",
-    "Grout Gap Between Tiles:                 .05",
-    "Object Name:                             ",
-    "File Name:                               floor",
-});
+const std::string tileTranscript = lines(typicalFloorTranscriptLines());
 
 const std::string refusal = lines({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit."});
 

@@ -5,6 +5,7 @@
 #include "base/fatal_error.h"
 #include "driver/dialogue.h"
 #include "support/terminal_screen.h"
+#include "tiles/typical_floor.h"
 
 #include <string>
 #include <vector>
@@ -26,17 +27,7 @@ TEST(Dialogue, TilesModeAsksItsEightQuestions)
 {
     Console console = scriptedConsole({"b\n2\n1\n.1\n3\n2\n.05\n\nfloor\n"}, ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
-    EXPECT_EQ(console.channel.bytes, lines({
-                                         "Choose: (A)Box Array  or  (B)Tiles ? b",
-                                         "(X) Width of One Tile:                   2",
-                                         "(Y) Height of One Tile:                  1",
-                                         "Round Edge Radius of Tile:               .1",
-                                         "Number of Tiles across:                  3",
-                                         "Number of Tiles down:                    2",
-                                         "Grout Gap Between Tiles:                 .05",
-                                         "Object Name:                             ",
-                                         "File Name:                               floor",
-                                     }));
+    EXPECT_EQ(console.channel.bytes, lines(typicalFloorTranscriptLines()));
     EXPECT_EQ(settings.modeChoice, "b");
     EXPECT_EQ(settings.tileWidth, 2.0f);
     EXPECT_EQ(settings.tileHeight, 1.0f);

@@ -32,19 +32,8 @@ std::string shownLines(const std::vector<std::string>& lines)
     return text;
 }
 
-// The typical floor's transcript on redirected output, prompt by prompt.
-const std::string floorTranscript = shownLines({
-    "Choose: (A)Box Array  or  (B)Tiles ? b",
-    "(X) Width of One Tile:                   2",
-    "(Y) Height of One Tile:                  1",
-    "Round Edge Radius of Tile:               .1",
-    "Number of Tiles across:                  3",
-    "Number of Tiles down:                    2",
-    "Grout Gap Between Tiles:                 .05",
-    "Object Name:                             ",
-    "File Name:                               floor",
-    "Vexil 0.1",
-});
+// The typical floor's transcript on redirected output, and the banner.
+const std::string floorTranscript = shownLines(typicalFloorTranscriptLines()) + "Vexil 0.1\n";
 
 const std::string refusedX = shownLines({
     "Choose: (A)Box Array  or  (B)Tiles ? x",
