@@ -52,13 +52,16 @@ void askBoxQuestions(Console& console, SceneSettings& settings)
     settings.fileName = askText(console, "File Name:                               ");
 }
 
-// A mode answer other than A or B: the screen says so and waits for any key
-// before the dialogue starts again.
+constexpr std::string_view modePrompt = "Choose: (A)Box Array  or  (B)Tiles ";
+
+// A mode answer other than A or B: the screen says so (and a script's log
+// too) and waits for any key before the dialogue starts again.
 void refuseMode(Console& console)
 {
     writeLine(console.channel, "Enter either an A or a B");
     writeLine(console.channel, "");
     writeLine(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
+    noteRefusedAnswer(console, Prompt{modePrompt, true}, "Enter either an A or a B");
     while (pollKey(console, waitForever).empty()) {
     }
 }
@@ -70,8 +73,7 @@ SceneSettings askSettings(Console& console)
     SceneSettings settings;
     for (;;) {
         clearScreen(console);
-        settings.modeChoice =
-            readAnswer(console, "Choose: (A)Box Array  or  (B)Tiles ", true, AnswerKind::textAnswer).text;
+        settings.modeChoice = readAnswer(console, modePrompt, true, AnswerKind::textAnswer).text;
         clearScreen(console);
         if (tilesChosen(settings)) {
             askTileQuestions(console, settings);

@@ -4,6 +4,7 @@
 #include "console/fatal_report.h"
 #include "driver/dialogue.h"
 #include "driver/name_warnings.h"
+#include "driver/scene_warnings.h"
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "output/progress.h"
@@ -60,6 +61,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
 
     std::vector<std::string> warnings;
     if (auto warning = objectNameWarning(run, language)) warnings.push_back(*warning);
+    for (std::string& warning : sceneWarnings(run)) warnings.push_back(std::move(warning));
     return warnings;
 }
 
@@ -67,13 +69,17 @@ namespace {
 
 // A standard descriptor that the caller left closed would be the number of the
 // first output file opened, and the console would write into that file.
-void takeClosedStandardDescriptors()
+// Whether standard output was one of them: its transcript is lost.
+bool takeClosedStandardDescriptors()
 {
+    bool outputClosed = false;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        outputClosed = outputClosed || descriptor == 1;
         // The lowest free number, which is this one.
-        if (::open("/dev/null", O_RDWR) < 0) return;
+        if (::open("/dev/null", O_RDWR) < 0) break;
     }
+    return outputClosed;
 }
 
 // Its default action restored and let through, the signal ends the process
@@ -99,8 +105,9 @@ void ignoreFileSizeSignal()
 
 int runProgram(SceneLanguage language)
 {
-    takeClosedStandardDescriptors();
+    const bool outputClosed = takeClosedStandardDescriptors();
     Console console = openProcessConsole();
+    if (outputClosed) console.channel.refusedError = EBADF;
     ChannelTable channels;
     int status = normalEndStatus;
     std::string errorLines;
@@ -112,11 +119,14 @@ int runProgram(SceneLanguage language)
         status = failure.message == breakMessage ? breakStatus : failureStatus;
         // At a terminal the report is on the screen already, and stays the only one.
         if (!::isatty(console.channel.descriptor)) errorLines = errorStreamLine(failure);
-    } catch (const InputEnded&) {
-        // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
     closeConsole(console);
+    // The files are written, but the transcript is not: no success to report.
+    if (status == normalEndStatus && !lostTranscriptLine(console).empty()) {
+        errorLines += lostTranscriptLine(console);
+        status = failureStatus;
+    }
     // After the report on standard output, so that a log of both shows them in order.
     std::fwrite(errorLines.data(), 1, errorLines.size(), stderr);
     if (endingSignalNoted()) endByNotedSignal();

@@ -14,7 +14,8 @@ namespace vexil {
 // The whole run: the dialogue, the names, the sizes, the generator of the
 // chosen mode, the random textures when asked for, the scene file and the
 // banner. The files are written in `language`. Returns the warnings to show
-// on standard error after the run (driver/name_warnings.h).
+// on standard error after the run (driver/name_warnings.h,
+// driver/scene_warnings.h).
 std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
                                       SceneLanguage language = SceneLanguage::version1);
 
@@ -25,7 +26,7 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
 void ignoreFileSizeSignal();
 
 // The exit statuses of a run.
-inline constexpr int normalEndStatus = 0;  // the files written, or the answers ended in the refusal wait
+inline constexpr int normalEndStatus = 0;  // the files written
 inline constexpr int failureStatus = 1;    // a fatal report
 inline constexpr int breakStatus = 130;    // "*Break*": the interrupt key, as a shell shows SIGINT
 

@@ -10,9 +10,10 @@ namespace vexil {
 // the depth of a box array plays no part.
 float sceneExtent(const RunRecords& run);
 
-// The extent times -3. The scene file's writers compute it before they open
-// the file: an extent too large to store ends the run with the scene file
-// untouched.
+// The camera's z coordinate: three extents back, the extent times -3 stored
+// as a single ("Overflow" when it is too large to store). The scene file's
+// writers compute it before they open the file, so that an overflow leaves
+// the scene file untouched.
 float cameraDistance(const RunRecords& run);
 
 }  // namespace vexil
