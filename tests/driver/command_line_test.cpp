@@ -129,6 +129,7 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"--language="}, "vexil: invalid argument '' for '--language' (1.0 or 3.7)" + usage},
         {{"--language", "3"}, "vexil: invalid argument '3' for '--language' (1.0 or 3.7)" + usage},
         {{"--lang=37"}, "vexil: invalid argument '37' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language=3.7=1.0"}, "vexil: invalid argument '3.7=1.0' for '--language' (1.0 or 3.7)" + usage},
         {{"--language"}, "vexil: option '--language' requires an argument" + usage},
         {{"--language", "--help"}, "vexil: invalid argument '--help' for '--language' (1.0 or 3.7)" + usage},
         {{"--language=3.7", "floor"}, "vexil: extra operand 'floor'" + usage},
