@@ -75,6 +75,7 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     if (own.stream == Stream::input) setup.inputFile = streamFile;
     if (own.stream == Stream::output) setup.outputFile = streamFile;
     if (own.stream == Stream::error) setup.errorFile = streamFile;
+    setup.errorApart = true;
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
@@ -85,6 +86,9 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     if (own.stream == Stream::input) {
         EXPECT_EQ(after, answers) << "the answers were overwritten";
     }
+    // Standard error names the file refused, also when it is that file.
+    const std::string errorLine = "vexil: " + std::string(own.fileOfRun) + ": File already open\n";
+    EXPECT_EQ(own.stream == Stream::error ? after : run.error, errorLine);
     // The log and the error file hold only what the program showed, none of the generated lines.
     for (const char* generated : {"#declare", "camera", "composite"})
         EXPECT_EQ(after.find(generated), std::string::npos) << generated << " in " << escaped(after);
