@@ -1,6 +1,6 @@
 #pragma once
-// What a test can see of a program it started while it runs: whether it has
-// ended, and where in the kernel it waits. The tests wait for
+// What a test can see of a program it started (or of a thread) while it
+// runs: whether it has ended, and where in the kernel it waits. The tests wait for
 // these with short sleeps, never for a fixed time.
 
 #include <chrono>
@@ -46,5 +46,21 @@ inline bool hasEnded(pid_t process)
 // Whether the process waits in a write into a full pipe ("pipe_write", or
 // "anon_pipe_write" in newer kernels).
 inline bool waitsInPipeWrite(pid_t process) { return waitChannelOf(process).ends_with("pipe_write"); }
+
+// Whether the process, or the thread of this id, sleeps (state S in its
+// stat) inside the system call numbered `call` (SYS_openat, SYS_write, ...),
+// as its syscall file shows; false while it runs, or once it is gone.
+inline bool sleepsInSystemCall(pid_t process, long call)
+{
+    const std::string proc = "/proc/" + std::to_string(process);
+    std::ifstream stat(proc + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto close = text.rfind(')');
+    if (close == std::string::npos || close + 2 >= text.size() || text[close + 2] != 'S') return false;
+    std::ifstream syscall(proc + "/syscall");
+    long number = -1;
+    return syscall >> number && number == call;
+}
 
 }  // namespace vexil
