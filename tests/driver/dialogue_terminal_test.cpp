@@ -2,15 +2,14 @@
 // the screen the user sees. Every step waits for the screen to show what it
 // should, and the terminal's settings must be as before once the run is over.
 
+#include "reliability/process_watch.h"
 #include "support/pty_session.h"
 #include "support/test_files.h"
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -111,35 +110,11 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
 // the terminal that no timer ends (the terminal's VMIN above 0 and VTIME 0),
 // or in a poll or select whose time limit is none; one that polls in a loop
 // sleeps with a limit, or in another call, or runs.
-struct WaitState {
-    char state = '?';                      // R running, S sleeping
-    long systemCall = -1;                  // the call it sleeps in, -1 while running
-    std::vector<unsigned long> arguments;  // the call's arguments, as the kernel shows them
-};
-
-WaitState waitState(pid_t process)
-{
-    WaitState wait;
-    const std::string proc = "/proc/" + std::to_string(process);
-    std::ifstream stat(proc + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close != std::string::npos && close + 2 < text.size()) wait.state = text[close + 2];
-    std::ifstream call(proc + "/syscall");
-    std::string first;
-    if (call >> first && first != "running") {
-        wait.systemCall = std::stol(first);
-        for (std::string argument; wait.arguments.size() < 6 && call >> argument;)
-            wait.arguments.push_back(std::stoul(argument, nullptr, 16));
-    }
-    return wait;
-}
-
-bool sleepsWithoutATimeLimit(const WaitState& wait, int terminal)
+bool sleepsWithoutATimeLimit(const SystemCallState& wait, int terminal)
 {
     if (wait.state != 'S' || wait.arguments.size() < 6) return false;
     termios settings{};
-    switch (wait.systemCall) {
+    switch (wait.call) {
     case SYS_read: return ::tcgetattr(terminal, &settings) == 0 && settings.c_cc[VMIN] > 0 && settings.c_cc[VTIME] == 0;
     case SYS_ppoll: return wait.arguments[2] == 0;  // no timespec
     case SYS_pselect6: return wait.arguments[4] == 0;
@@ -166,13 +141,13 @@ TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
     // It waits for the key without a time limit: nothing but a key, or a
     // signal, wakes it.
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
-    WaitState asleep = waitState(session.child);
+    SystemCallState asleep = systemCallStateOf(session.child);
     while (!sleepsWithoutATimeLimit(asleep, session.slave) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        asleep = waitState(session.child);
+        asleep = systemCallStateOf(session.child);
     }
     ASSERT_TRUE(sleepsWithoutATimeLimit(asleep, session.slave))
-        << "state " << asleep.state << ", system call " << asleep.systemCall;
+        << "state " << asleep.state << ", system call " << asleep.call;
     typeKeys(session, "\x1b[A");  // any key, also one with an escape sequence
     expectScreen(
         [&](const TerminalScreen&) {

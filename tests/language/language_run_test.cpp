@@ -118,11 +118,13 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
         std::vector<std::string> files;  // there after the run
     };
     const std::vector<std::string> none, opened = {"x.dec", "x.inc"};
-    auto tiles = [](const char* width, const char* height, const char* radius) {
-        return std::vector<std::string>{"b", width, height, radius, "1", "1", ".1", "", "x"};
+    auto tiles = [](const char* width, const char* height, const char* radius, const char* across = "1",
+                    const char* down = "1") {
+        return std::vector<std::string>{"b", width, height, radius, across, down, ".1", "", "x"};
     };
-    auto boxes = [](const char* width, const char* height, const char* depth) {
-        return std::vector<std::string>{"a", "r", width, height, depth, ".1", "1", "1", "1", ".1", "n", "", "x"};
+    auto boxes = [](const char* width, const char* height, const char* depth, const char* across = "1",
+                    const char* down = "1", const char* deep = "1") {
+        return std::vector<std::string>{"a", "r", width, height, depth, ".1", across, down, deep, ".1", "n", "", "x"};
     };
     const Failure failures[] = {
         {"declarations named like the include file",
@@ -146,26 +148,10 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
          "Disk full",
          {"x.dec"}},
         {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow", none},
-        {"total too large by the height",
-         {"b", "1", "3E38", ".1", "2", "3", ".05", "", "x"},
-         nullptr,
-         "Overflow",
-         none},
-        {"box total too large by the width",
-         {"a", "b", "3E38", "1", "1", ".1", "2", "1", "1", ".1", "n", "", "x"},
-         nullptr,
-         "Overflow",
-         none},
-        {"box total too large by the height",
-         {"a", "b", "1", "3E38", "1", ".1", "1", "2", "1", ".1", "n", "", "x"},
-         nullptr,
-         "Overflow",
-         none},
-        {"box total too large by the depth",
-         {"a", "b", "1", "1", "3E38", ".1", "1", "1", "2", ".1", "n", "", "x"},
-         nullptr,
-         "Overflow",
-         none},
+        {"total too large by the height", tiles("1", "3E38", ".1", "2", "3"), nullptr, "Overflow", none},
+        {"box total too large by the width", boxes("3E38", "1", "1", "2"), nullptr, "Overflow", none},
+        {"box total too large by the height", boxes("1", "3E38", "1", "1", "2"), nullptr, "Overflow", none},
+        {"box total too large by the depth", boxes("1", "1", "3E38", "1", "1", "2"), nullptr, "Overflow", none},
         {"thickness too large", tiles("1", "1", "2E38"), nullptr, "Overflow", opened},
         // In a bounding box of the tile objects, which 3.7 does not write but computes.
         {"bounding box too large",

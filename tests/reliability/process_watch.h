@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -47,20 +48,39 @@ inline bool hasEnded(pid_t process)
 // "anon_pipe_write" in newer kernels).
 inline bool waitsInPipeWrite(pid_t process) { return waitChannelOf(process).ends_with("pipe_write"); }
 
-// Whether the process, or the thread of this id, sleeps (state S in its
-// stat) inside the system call numbered `call` (SYS_openat, SYS_write, ...),
-// as its syscall file shows; false while it runs, or once it is gone.
-inline bool sleepsInSystemCall(pid_t process, long call)
+// Where a process, or the thread of this id, is: its state in its stat (R
+// running, S sleeping, ...) and, while it sleeps in a system call, the
+// call's number (SYS_openat, SYS_write, ...) and its six arguments, as its
+// syscall file shows them; a call of -1 while it runs, or once it is gone.
+struct SystemCallState {
+    char state = '?';
+    long call = -1;
+    std::vector<unsigned long> arguments;
+};
+
+inline SystemCallState systemCallStateOf(pid_t process)
 {
+    SystemCallState where;
     const std::string proc = "/proc/" + std::to_string(process);
     std::ifstream stat(proc + "/stat");
     std::string text;
     std::getline(stat, text);
     const auto close = text.rfind(')');
-    if (close == std::string::npos || close + 2 >= text.size() || text[close + 2] != 'S') return false;
+    if (close != std::string::npos && close + 2 < text.size()) where.state = text[close + 2];
     std::ifstream syscall(proc + "/syscall");
-    long number = -1;
-    return syscall >> number && number == call;
+    std::string first;
+    if (!(syscall >> first) || first == "running") return where;
+    where.call = std::stol(first);
+    for (std::string argument; where.arguments.size() < 6 && syscall >> argument;)
+        where.arguments.push_back(std::stoul(argument, nullptr, 16));
+    return where;
+}
+
+// Whether it sleeps inside the system call `call`.
+inline bool sleepsInSystemCall(pid_t process, long call)
+{
+    const SystemCallState where = systemCallStateOf(process);
+    return where.state == 'S' && where.call == call;
 }
 
 }  // namespace vexil
