@@ -141,7 +141,8 @@ TEST_P(ClosedStreams, GiveNoFileOfTheRunTheirNumbers)
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, closed.input ? 1 : 0) << run.output;
+    // Without standard output the files are written, but the transcript is lost: no success either.
+    EXPECT_EQ(run.exitStatus, closed.input || closed.output ? 1 : 0) << run.output;
     const FileList expected = closed.input ? FileList{} : [&] {
         const InMemoryRun inMemory = runInMemory(answers, TimeOfDay{});
         return FileList(inMemory.files.begin(), inMemory.files.end());
