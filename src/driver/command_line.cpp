@@ -91,12 +91,10 @@ CommandLineReply usageError(std::string_view complaint)
                                 "Try 'vexil --help' for more information.\n"};
 }
 
-CommandLineReply refusal(std::string_view argument)
+CommandLineReply refusal(std::string_view option)
 {
-    if (argument.starts_with("--")) return usageError("unrecognized option '" + std::string(argument) + "'");
-    if (argument.size() > 1 && argument.front() == '-')
-        return usageError("invalid option -- '" + std::string(argument.substr(1, 1)) + "'");
-    return usageError("extra operand '" + std::string(argument) + "'");
+    if (option.starts_with("--")) return usageError("unrecognized option '" + std::string(option) + "'");
+    return usageError("invalid option -- '" + std::string(option.substr(1, 1)) + "'");
 }
 
 }  // namespace
@@ -104,12 +102,20 @@ CommandLineReply refusal(std::string_view argument)
 CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments)
 {
     CommandLineChoice choice;
+    // The program takes no operand. As getopt_long sets operands aside, the
+    // first one is refused once the options are read, so that an option
+    // after it still counts ("vexil x --help" shows the help).
+    std::optional<std::string_view> operand;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
-        // "--" ends the options; the program takes no operand after it either.
+        // "--" ends the options; what follows it is operands.
         if (argument == "--") {
-            if (at + 1 == arguments.size()) break;
-            return {usageError("extra operand '" + std::string(arguments[at + 1]) + "'"), choice.language};
+            if (!operand && at + 1 < arguments.size()) operand = arguments[at + 1];
+            break;
+        }
+        if (argument.size() < 2 || argument.front() != '-') {
+            if (!operand) operand = argument;
+            continue;
         }
         if (abbreviates(argument, "--help")) return {CommandLineReply{0, std::string(helpText), ""}, choice.language};
         if (abbreviates(argument, "--version"))
@@ -132,6 +138,7 @@ CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments
                     choice.language};
         choice.language = *language;
     }
+    if (operand) return {usageError("extra operand '" + std::string(*operand) + "'"), choice.language};
     return choice;
 }
 

@@ -29,9 +29,11 @@ struct CommandLineChoice {
 // in order: --language=VERSION (or --language VERSION) sets the language,
 // 1.0 or 3.7, the last one counting; --help and --version give their text
 // and status 0 at once; a long option may be abbreviated as getopt_long
-// takes it; "--" ends the options. Anything else (an operand after "--" too),
-// and a missing, empty or unknown version, gives a one-line usage message,
-// the line that points to --help, and status 2.
+// takes it; "--" ends the options. An operand (an argument that is not an
+// option, or one after "--") is refused once the options are read, as
+// getopt_long sets operands aside; an unknown option, and a missing, empty
+// or unknown version, at once. A refusal is a one-line usage message, the
+// line that points to --help, and status 2.
 CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments);
 
 // What the process's arguments ask for, with any reply written out: the exit

@@ -1,12 +1,17 @@
 // The command line of the built program: --help and --version answer on
 // standard output with status 0, every other argument is refused on standard
 // error with status 2, and neither starts the dialogue; "--" ends the options.
+#include "driver/command_line.h"
 #include "support/run_vexil.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
+#include <getopt.h>
 #include <gtest/gtest.h>
 
 namespace vexil {
@@ -63,7 +68,8 @@ TEST(CommandLineVersion, NamesTheProgramItsVersionCopyrightAndLicence)
     EXPECT_TRUE(directoryIsEmpty(directory));
 }
 
-// Abbreviations are taken as getopt_long takes them; only the first argument decides.
+// Abbreviations are taken as getopt_long takes them; the first of --help and
+// --version decides, also after an operand, which getopt_long sets aside.
 TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
 {
     auto directory = freshDirectory("abbreviations");
@@ -82,6 +88,8 @@ TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
         {{"--version", "--bogus"}, version},
         {{"--language=3.7", "--help"}, help},
         {{"--language", "1.0", "--version"}, version},
+        {{"floor", "--help"}, help},
+        {{"-", "--version"}, version},
     };
     for (const auto& c : cases) {
         ProgramRun run = runVexilWithArguments(c.arguments, directory);
@@ -114,12 +122,14 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"floor"}, "vexil: extra operand 'floor'" + usage},
         {{"-"}, "vexil: extra operand '-'" + usage},
         {{""}, "vexil: extra operand ''" + usage},
-        {{"floor", "--help"}, "vexil: extra operand 'floor'" + usage},
+        {{"floor", "--bogus"}, "vexil: unrecognized option '--bogus'" + usage},
+        {{"floor", "--language=3.7", "x"}, "vexil: extra operand 'floor'" + usage},
         // The language: a value of its own, given in the option or after it.
         {{"--language=3.8"}, "vexil: invalid argument '3.8' for '--language' (1.0 or 3.7)" + usage},
         {{"--language="}, "vexil: invalid argument '' for '--language' (1.0 or 3.7)" + usage},
         {{"--language", "3"}, "vexil: invalid argument '3' for '--language' (1.0 or 3.7)" + usage},
         {{"--lang=37"}, "vexil: invalid argument '37' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language=3.7=1.0"}, "vexil: invalid argument '3.7=1.0' for '--language' (1.0 or 3.7)" + usage},
         {{"--language"}, "vexil: option '--language' requires an argument" + usage},
         {{"--language", "--help"}, "vexil: invalid argument '--help' for '--language' (1.0 or 3.7)" + usage},
         {{"--language=3.7", "floor"}, "vexil: extra operand 'floor'" + usage},
@@ -132,6 +142,181 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         EXPECT_EQ(run.error, c.message);
         EXPECT_EQ(run.output, "") << c.arguments.front();
         EXPECT_TRUE(directoryIsEmpty(directory)) << c.arguments.front();
+    }
+}
+
+// What a command line means: refused (status 2), a help or version text, or
+// the run in a language.
+enum class Outcome { refused, help, version, run };
+
+struct Decision {
+    Outcome outcome = Outcome::run;
+    SceneLanguage language = SceneLanguage::version1;  // of the run
+    bool operator==(const Decision& other) const
+    {
+        return outcome == other.outcome && (outcome != Outcome::run || language == other.language);
+    }
+};
+
+void PrintTo(const Decision& decision, std::ostream* out)
+{
+    const char* names[] = {"refused", "help", "version", "run"};
+    *out << names[static_cast<int>(decision.outcome)];
+    if (decision.outcome == Outcome::run)
+        *out << (decision.language == SceneLanguage::version37 ? " in 3.7" : " in 1.0");
+}
+
+// The program's options, as GNU getopt_long is given them, with what taking
+// each means. A new option is one more entry here (and, when it sets
+// something of the run, a field of Decision); the spellings below then try
+// it too, and its abbreviations with the others'.
+struct Option {
+    const char* name;
+    int argument;  // no_argument or required_argument
+    char letter;   // its short form, 0 for none
+    Decision (*take)(Decision, const char* value);
+};
+
+const Option options[] = {
+    {"help", no_argument, 0, [](Decision, const char*) { return Decision{Outcome::help}; }},
+    {"version", no_argument, 0, [](Decision, const char*) { return Decision{Outcome::version}; }},
+    {"language", required_argument, 0,
+     [](Decision decision, const char* value) {
+         if (value == std::string_view("1.0"))
+             decision.language = SceneLanguage::version1;
+         else if (value == std::string_view("3.7"))
+             decision.language = SceneLanguage::version37;
+         else
+             decision.outcome = Outcome::refused;
+         return decision;
+     }},
+};
+
+// The decision of a GNU program that reads `arguments` with getopt_long on
+// the table above, in its usual order (operands set aside, options taken
+// wherever they stand until "--"), acts on each option as it comes (help
+// and version at once), and takes no operand.
+Decision gnuDecision(const std::vector<std::string>& arguments)
+{
+    std::vector<option> table;
+    std::string letters;
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        table.push_back({options[i].name, options[i].argument, nullptr, 256 + static_cast<int>(i)});
+        if (options[i].letter) letters += std::string(1, options[i].letter) + (options[i].argument ? ":" : "");
+    }
+    table.push_back({nullptr, 0, nullptr, 0});
+    std::vector<std::string> copies = {"vexil"};
+    copies.insert(copies.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& copy : copies) argv.push_back(copy.data());
+    argv.push_back(nullptr);
+
+    // The usual order, whatever this process was started with.
+    const char* strict = std::getenv("POSIXLY_CORRECT");
+    const std::optional<std::string> kept = strict ? std::optional<std::string>(strict) : std::nullopt;
+    ::unsetenv("POSIXLY_CORRECT");
+    optind = 0;  // from the start, as a new process
+    opterr = 0;
+    Decision decision;
+    const int argc = static_cast<int>(argv.size()) - 1;
+    for (int got; decision.outcome == Outcome::run &&
+                  (got = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
+        if (got == '?' || got == ':') {
+            decision.outcome = Outcome::refused;
+            break;
+        }
+        const Option* taken = nullptr;
+        for (const Option& o : options)
+            if (got == 256 + static_cast<int>(&o - options) || (o.letter && got == o.letter)) taken = &o;
+        decision = taken->take(decision, optarg);
+    }
+    if (decision.outcome == Outcome::run && optind < argc) decision.outcome = Outcome::refused;
+    if (kept) ::setenv("POSIXLY_CORRECT", kept->c_str(), 1);
+    return decision;
+}
+
+Decision vexilDecision(const std::vector<std::string>& arguments)
+{
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const CommandLineChoice choice = readCommandLine(views);
+    if (!choice.reply) return {Outcome::run, choice.language};
+    const CommandLineReply& reply = *choice.reply;
+    if (reply.exitStatus == 2 && reply.standardOutput.empty() && !reply.standardError.empty())
+        return {Outcome::refused};
+    if (reply.exitStatus == 0 && reply.standardError.empty()) {
+        if (reply.standardOutput.starts_with("Usage: vexil ")) return {Outcome::help};
+        if (reply.standardOutput.starts_with("vexil 0.1\n")) return {Outcome::version};
+    }
+    ADD_FAILURE() << "a reply that is neither a refusal, the help nor the version: " << reply.exitStatus << "\n"
+                  << reply.standardOutput << reply.standardError;
+    return {Outcome::refused};
+}
+
+// Spellings at the edges of what getopt_long takes: abbreviations, an empty
+// option name, a prefix of several options, a value in the option or in the
+// next argument, "--", "-" and other operands before and after the options.
+TEST(CommandLineSpellings, AreTakenAndRefusedAsGetoptLongDoes)
+{
+    const std::vector<std::vector<std::string>> spellings = {
+        {},
+        {"--language=3.7"},
+        {"--language", "3.7"},
+        {"--lang=3.7"},
+        {"--l", "1.0"},
+        {"--language=3.7", "--language=1.0"},
+        {"--language=3.7", "--lang", "1.0", "--language", "3.7"},
+        {"--language="},
+        {"--language", ""},
+        {"--language"},
+        {"--language", "--help"},
+        {"--language", "--"},
+        {"--language=3.7=1.0"},
+        {"--languages=3.7"},
+        {"--Language=3.7"},
+        {"--=3.7"},
+        {"--="},
+        {"--=", "--help"},
+        {"--"},
+        {"--", "--"},
+        {"--", "--help"},
+        {"--", "floor"},
+        {"--language=3.7", "--"},
+        {"--language=3.7", "--", "--"},
+        {"--help"},
+        {"--h"},
+        {"--he"},
+        {"--help=all"},
+        {"--help="},
+        {"--HELP"},
+        {"---help"},
+        {"--helpme"},
+        {"--version"},
+        {"--v"},
+        {"--ver"},
+        {"--version", "--bogus"},
+        {"--bogus", "--version"},
+        {"--help", "--version"},
+        {"--language=2", "--help"},
+        {"--help", "--language=2"},
+        {"-"},
+        {""},
+        {"-", "--help"},
+        {"floor"},
+        {"floor", "--help"},
+        {"floor", "--bogus"},
+        {"floor", "--"},
+        {"--help", "floor"},
+        {"--language", "3.7", "floor"},
+        {"floor", "--language=3.7"},
+        {"-h"},
+        {"-x"},
+        {"-xyz"},
+        {"-", "-"},
+    };
+    for (const auto& arguments : spellings) {
+        std::string shown;
+        for (const std::string& argument : arguments) shown += " '" + argument + "'";
+        EXPECT_EQ(vexilDecision(arguments), gnuDecision(arguments)) << "vexil" << shown;
     }
 }
 
