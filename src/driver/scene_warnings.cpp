@@ -1,8 +1,8 @@
 #include "driver/scene_warnings.h"
 
-#include "boxes/box_kind.h"
 #include "output/number_text.h"
 #include "output/text.h"
+#include "scene/box_kind.h"
 #include "scene/camera.h"
 
 #include <cmath>

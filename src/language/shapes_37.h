@@ -34,10 +34,6 @@ inline constexpr std::string_view unitDiskZ = "cylinder { <0, 0, -1>, <0, 0, 1>,
 // An object that draws nothing: two half-spaces that do not meet.
 inline constexpr std::string_view emptyObject = "intersection { plane { x, -1 } plane { -x, -1 } }";
 
-// Whether a scaled sphere or cylinder is written: a scale of 0 along any
-// axis leaves it out.
-inline bool hasSize(float x, float y, float z) { return x != 0 && y != 0 && z != 0; }
-
 // The opening of a union of `members` that is written: "union {" for two
 // members or more, "object {" around a single one.
 inline std::string_view unionOpening(std::int64_t members) { return members >= 2 ? "union {" : "object {"; }

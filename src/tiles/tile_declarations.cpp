@@ -6,7 +6,7 @@
 
 namespace vexil {
 
-void writeTileDeclarations(ChannelTable& channels, const RunRecords& run)
+void writeTileDeclarations(ChannelTable& channels, const RunRecords& run, const EdgeShapes&)
 {
     const auto& [settings, files, layout] = run;
     OutputChannel& dec = channel(channels, declarationChannel);
