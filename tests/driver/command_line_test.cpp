@@ -1,6 +1,7 @@
 // The command line of the built program: --help and --version answer on
 // standard output with status 0, every other argument is refused on standard
 // error with status 2, and neither starts the dialogue; "--" ends the options.
+#include "driver/command_line.h"
 #include "support/run_vexil.h"
 
 #include <algorithm>
@@ -33,11 +34,41 @@ TEST(CommandLineHelp, DescribesTheProgramOnStandardOutput)
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.error, "");
     ASSERT_FALSE(run.output.empty());
-    EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [--language=VERSION] [--help | --version]");
-    for (const char* part :
-         {"NAME.inc", "NAME.dec", "NAME.pov", "on the console", "vexil < ", "povray +MV1.0 -D -GW +INAME.pov",
-          "--language=VERSION", "--language=3.7", "povray -D +INAME.pov", "Version=1.0", "Display=off",
-          "povray vexil.ini +INAME.pov", "--version", "Exit status:", " 130 ", "Report bugs to: "})
+    EXPECT_EQ(textLines(run.output).front(), "Usage: vexil [OPTION]...");
+    for (const char* part : {"NAME.inc",
+                             "NAME.dec",
+                             "NAME.pov",
+                             "on the console",
+                             "vexil < ",
+                             "povray +MV1.0 -D -GW +INAME.pov",
+                             "--language=VERSION",
+                             "--language=3.7",
+                             "povray -D +INAME.pov",
+                             "Version=1.0",
+                             "Display=off",
+                             "povray vexil.ini +INAME.pov",
+                             "--version",
+                             "Exit status:",
+                             " 130 ",
+                             "Report bugs to: ",
+                             "--render[=WIDTHxHEIGHT]",
+                             "NAME.png",
+                             "--save-answers=FILE",
+                             "vexil < FILE",
+                             "--clock=HH:MM:SS[.CC]",
+                             "-v, --verbose",
+                             "/usr/share/doc/vexil/examples",
+                             "examples/ of a source tree",
+                             "Tab",
+                             "Ins",
+                             "Esc",
+                             "Ctrl+End",
+                             "Ctrl+Left",
+                             "Backspace",
+                             "Del",
+                             "Home",
+                             "End",
+                             "Ctrl+C"})
         EXPECT_NE(run.output.find(part), std::string::npos) << part;
     EXPECT_EQ(run.output.back(), '\n');
     // GNU help texts fit a terminal of 80 columns.
@@ -76,8 +107,8 @@ TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
     const Case cases[] = {
         {{"--h"}, help},
         {{"--hel"}, help},
-        {{"--v"}, version},
         {{"--vers"}, version},
+        {{"--versi"}, version},
         {{"--help", "--version"}, help},
         {{"--version", "--bogus"}, version},
         {{"--language=3.7", "--help"}, help},
@@ -98,12 +129,15 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         std::string message;
     };
     const std::string usage =
-        "; Usage: vexil [--language=VERSION] [--help | --version]\n"
+        "; Usage: vexil [OPTION]...\n"
         "Try 'vexil --help' for more information.\n";
+    const std::string clockValues = "' for '--clock' (HH:MM:SS or HH:MM:SS.CC, from 00:00:00 to 23:59:59.99)" + usage;
+    const std::string renderValues = "' for '--render' (WIDTHxHEIGHT, such as 640x480)" + usage;
     const Case cases[] = {
         {{"--frob"}, "vexil: unrecognized option '--frob'" + usage},
         {{"--helpme"}, "vexil: unrecognized option '--helpme'" + usage},
-        {{"--help=all"}, "vexil: unrecognized option '--help=all'" + usage},
+        {{"--help=all"}, "vexil: option '--help' doesn't allow an argument" + usage},
+        {{"--verb=yes"}, "vexil: option '--verbose' doesn't allow an argument" + usage},
         // After "--" nothing is an option, and no operand is taken.
         {{"--", "floor"}, "vexil: extra operand 'floor'" + usage},
         {{"--", "--help"}, "vexil: extra operand '--help'" + usage},
@@ -111,6 +145,14 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"---"}, "vexil: unrecognized option '---'" + usage},
         {{"-h"}, "vexil: invalid option -- 'h'" + usage},
         {{"-xyz"}, "vexil: invalid option -- 'x'" + usage},
+        {{"-vx"}, "vexil: invalid option -- 'x'" + usage},
+        // Two options begin with "ver", and every option with "".
+        {{"--ver"}, "vexil: option '--ver' is ambiguous; possibilities: '--verbose' '--version'" + usage},
+        {{"--v=1"}, "vexil: option '--v=1' is ambiguous; possibilities: '--verbose' '--version'" + usage},
+        {{"--=1"},
+         "vexil: option '--=1' is ambiguous; possibilities: '--clock' '--help' '--language' '--render' "
+         "'--save-answers' '--verbose' '--version'" +
+             usage},
         {{"floor"}, "vexil: extra operand 'floor'" + usage},
         {{"-"}, "vexil: extra operand '-'" + usage},
         {{""}, "vexil: extra operand ''" + usage},
@@ -124,6 +166,35 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"--language", "--help"}, "vexil: invalid argument '--help' for '--language' (1.0 or 3.7)" + usage},
         {{"--language=3.7", "floor"}, "vexil: extra operand 'floor'" + usage},
         {{"--languages=3.7"}, "vexil: unrecognized option '--languages=3.7'" + usage},
+        // The clock: two digits for each part, within the day.
+        {{"--clock=8:00:02.80"}, "vexil: invalid argument '8:00:02.80" + clockValues},
+        {{"--clock=24:00:00"}, "vexil: invalid argument '24:00:00" + clockValues},
+        {{"--clock=23:60:00"}, "vexil: invalid argument '23:60:00" + clockValues},
+        {{"--clock=23:59:60"}, "vexil: invalid argument '23:59:60" + clockValues},
+        {{"--clock=12:00:00.5"}, "vexil: invalid argument '12:00:00.5" + clockValues},
+        {{"--clock=12:00:00.100"}, "vexil: invalid argument '12:00:00.100" + clockValues},
+        {{"--clock=12:00:00."}, "vexil: invalid argument '12:00:00." + clockValues},
+        {{"--clock=12:00"}, "vexil: invalid argument '12:00" + clockValues},
+        {{"--clock=12.00.00"}, "vexil: invalid argument '12.00.00" + clockValues},
+        {{"--clock=-1:00:00"}, "vexil: invalid argument '-1:00:00" + clockValues},
+        {{"--clock= 12:00:00"}, "vexil: invalid argument ' 12:00:00" + clockValues},
+        {{"--clock", "1a:00:00"}, "vexil: invalid argument '1a:00:00" + clockValues},
+        {{"--clock="}, "vexil: invalid argument '" + clockValues},
+        {{"--clock"}, "vexil: option '--clock' requires an argument" + usage},
+        // The answers file: a name.
+        {{"--save-answers="}, "vexil: invalid argument '' for '--save-answers' (a file name)" + usage},
+        {{"--save"}, "vexil: option '--save-answers' requires an argument" + usage},
+        // The picture's size: two whole numbers of 1 to 65535.
+        {{"--render=640"}, "vexil: invalid argument '640" + renderValues},
+        {{"--render=0x480"}, "vexil: invalid argument '0x480" + renderValues},
+        {{"--render=640x65536"}, "vexil: invalid argument '640x65536" + renderValues},
+        {{"--render=+640x480"}, "vexil: invalid argument '+640x480" + renderValues},
+        {{"--render=640x-480"}, "vexil: invalid argument '640x-480" + renderValues},
+        {{"--render=640x480x2"}, "vexil: invalid argument '640x480x2" + renderValues},
+        {{"--render=x480"}, "vexil: invalid argument 'x480" + renderValues},
+        {{"--render="}, "vexil: invalid argument '" + renderValues},
+        // Its size only after "=": a next argument is an operand.
+        {{"--render", "640x480"}, "vexil: extra operand '640x480'" + usage},
     };
     for (const auto& c : cases) {
         auto directory = freshDirectory("refusal");
@@ -133,6 +204,73 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         EXPECT_EQ(run.output, "") << c.arguments.front();
         EXPECT_TRUE(directoryIsEmpty(directory)) << c.arguments.front();
     }
+}
+
+// What each option sets for the run, in its long, abbreviated and short
+// forms; of an option given twice, the last counts.
+TEST(CommandLineOptions, EachSetsItsPartOfTheRun)
+{
+    auto optionsOf = [](const std::vector<std::string_view>& arguments) {
+        CommandLineChoice choice = readCommandLine(arguments);
+        EXPECT_FALSE(choice.reply) << choice.reply->standardError;
+        return choice.options;
+    };
+    const RunOptions none = optionsOf({});
+    EXPECT_EQ(none.language, SceneLanguage::version1);
+    EXPECT_FALSE(none.clock);
+    EXPECT_EQ(none.answersFile, "");
+    EXPECT_FALSE(none.verbose);
+    EXPECT_FALSE(none.render);
+
+    struct ClockCase {
+        std::vector<std::string_view> arguments;
+        TimeOfDay time;
+    };
+    const ClockCase clocks[] = {
+        {{"--clock=08:00:02.80"}, {8, 0, 2, 80}},
+        {{"--clock=23:59:59.99"}, {23, 59, 59, 99}},
+        {{"--clock", "00:00:00"}, {0, 0, 0, 0}},
+        {{"--cl=08:00:02"}, {8, 0, 2, 0}},
+        {{"--clock=01:00:00", "--clock=02:03:04.05"}, {2, 3, 4, 5}},
+    };
+    for (const auto& c : clocks) {
+        std::optional<TimeOfDay> time = optionsOf(c.arguments).clock;
+        ASSERT_TRUE(time) << c.arguments.front();
+        EXPECT_EQ(*time, c.time) << c.arguments.front();
+    }
+
+    EXPECT_EQ(optionsOf({"--save-answers=my answers.txt"}).answersFile, "my answers.txt");
+    EXPECT_EQ(optionsOf({"--save-answers", "-v"}).answersFile, "-v");
+    EXPECT_FALSE(optionsOf({"--save-answers", "-v"}).verbose);
+    EXPECT_EQ(optionsOf({"--sa=x"}).answersFile, "x");
+
+    for (const auto& arguments : {std::vector<std::string_view>{"-v"}, {"-vv"}, {"--verbose"}, {"--verb"}})
+        EXPECT_TRUE(optionsOf(arguments).verbose) << arguments.front();
+
+    struct RenderCase {
+        std::vector<std::string_view> arguments;
+        int width, height;
+    };
+    const RenderCase renders[] = {
+        {{"--render"}, 0, 0},  // the ray tracer's own size
+        {{"--render=80x60"}, 80, 60},
+        {{"--rend=1X65535"}, 1, 65535},
+        {{"--render=80x60", "--render"}, 0, 0},
+    };
+    for (const auto& c : renders) {
+        std::optional<PictureSize> size = optionsOf(c.arguments).render;
+        ASSERT_TRUE(size) << c.arguments.front();
+        EXPECT_EQ(size->width, c.width) << c.arguments.front();
+        EXPECT_EQ(size->height, c.height) << c.arguments.front();
+    }
+
+    const RunOptions all = optionsOf(
+        {"-v", "--render=320x240", "--language", "3.7", "--clock=12:00:00", "--save-answers=s", "--"});
+    EXPECT_TRUE(all.verbose);
+    EXPECT_EQ(all.render->width, 320);
+    EXPECT_EQ(all.language, SceneLanguage::version37);
+    EXPECT_EQ(*all.clock, (TimeOfDay{12, 0, 0, 0}));
+    EXPECT_EQ(all.answersFile, "s");
 }
 
 // Without arguments the program is the interactive run; the example answer
