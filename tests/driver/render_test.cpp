@@ -203,6 +203,7 @@ TEST(Render, AnEndingSignalEndsTheRayTracerToo)
         EXPECT_EQ(run.signal, c.signal);
         ASSERT_GT(rayTracer, 0);
         EXPECT_TRUE(waitUntil([&] { return processIsGone(rayTracer); }));
+        if (!processIsGone(rayTracer)) ::kill(rayTracer, SIGKILL);  // not to outlive a failed test
         EXPECT_TRUE(fs::exists(directory / "floor.pov"));
     }
 }
@@ -241,6 +242,7 @@ TEST(RenderAtATerminal, CtrlCEndsTheRayTracerAndTheRun)
     ASSERT_TRUE(waitForEnd(session));
     EXPECT_EQ(session.endingSignal, SIGINT);
     EXPECT_TRUE(waitUntil([&] { return processIsGone(rayTracer); }));
+    if (!processIsGone(rayTracer)) ::kill(rayTracer, SIGKILL);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace vexil {
 
@@ -160,14 +161,20 @@ TEST(SavedAnswers, AFailureToWriteThemIsAFileFailure)
     const Failure failures[] = {
         {"no/such/answers.txt", "Path not found"},
         {"folder", "Path/File access error"},
-        {"/dev/full", "Disk full"},
+        {"full", "Disk full"},
     };
     for (const auto& c : failures) {
         SCOPED_TRACE(c.file);
         const fs::path directory = freshDirectory("saved-failure");
         fs::create_directory(directory / "folder");
+        // A device of the test's own that is always full, as /dev/full is, so
+        // that a fault that replaced it would not replace the system's.
+        if (::mknod((directory / "full").c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0)
+            GTEST_SKIP() << "cannot make a device here (" << std::strerror(errno) << "); the test needs root";
         expectFileFailure(directory, c.file, c.message);
-        EXPECT_EQ(namesIn(directory), std::vector<std::string>{"folder"});
+        EXPECT_EQ(namesIn(directory), (std::vector<std::string>{"folder", "full"}));
+        struct stat status {};
+        EXPECT_TRUE(::stat((directory / "full").c_str(), &status) == 0 && S_ISCHR(status.st_mode));
     }
 }
 
