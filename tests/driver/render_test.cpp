@@ -95,6 +95,22 @@ TEST(Render, AFailingRayTracerGivesItsErrorLinesAndStatusOne)
     for (const char* name : {"odd.inc", "odd.dec", "odd.pov"}) EXPECT_TRUE(fs::exists(directory / name)) << name;
 }
 
+// A povray that says what is wrong before any heading of its own, and is
+// then killed: all it said, and the signal, on standard error.
+TEST(Render, ARayTracerEndedByASignalIsAFailure)
+{
+    const fs::path directory = freshDirectory("render-killed"), tools = freshDirectory("render-killed-stand-in");
+    const std::string body =
+        "printf 'Problem with option setting\\n\\nFailed to parse command-line option\\n' >&2\n"
+        "kill -SEGV $$\n";
+    ProgramRun run = runProgram(
+        setupFor(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)}));
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.error,
+              "Problem with option setting\nFailed to parse command-line option\n"
+              "vexil: povray ended by signal 11 (Segmentation fault)\n");
+}
+
 // No povray on PATH: one line naming the package, status 1, the files kept.
 TEST(Render, WithoutTheRayTracerNamesItsPackage)
 {
@@ -158,6 +174,25 @@ TEST(Render, GivesThePictureAndItsSettingsAsArgumentsOfTheirOwn)
         ASSERT_EQ(runProgram(shell).exitStatus, 0) << line;
         EXPECT_EQ(standInArguments(tools), c.arguments) << line;
     }
+}
+
+// povray reads nothing of the program's input (what follows the answers is
+// left to whatever reads it next), and the signals that the program ignores
+// for itself (a closed pipe, the file size limit) are povray's own again.
+TEST(Render, TheRayTracerGetsNoneOfTheInputNorTheIgnoredSignals)
+{
+    const fs::path directory = freshDirectory("render-input"), tools = freshDirectory("render-input-stand-in");
+    const std::string body = "cat > \"$0.stdin\"\ngrep SigIgn /proc/$$/status > \"$0.ignored\"\n";
+    RunSetup setup = setupFor(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)});
+    setup.input += "the next run's answers\n";
+    ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitStatus, 0) << run.error;
+    EXPECT_EQ(readFile(tools / "povray.stdin"), "");
+    const std::string ignored = readFile(tools / "povray.ignored");
+    ASSERT_TRUE(ignored.starts_with("SigIgn:")) << ignored;
+    const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
+    EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << ignored;
+    EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
 // A stand-in that waits, and writes where it waits from ("$0.pid").
