@@ -30,13 +30,7 @@ const std::vector<std::string> fourBoxAnswers = {"a", "r", "2", "2", "1", ".1", 
 ProgramRun runWith(const fs::path& directory, const std::vector<std::string>& answers,
                    const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
 {
-    RunSetup setup;
-    setup.directory = directory;
-    setup.input = answerFile(answers);
-    setup.arguments = arguments;
-    setup.environment = environment;
-    setup.errorApart = true;
-    return runProgram(setup);
+    return runProgram(answerRun(directory, answers, arguments, environment));
 }
 
 // The worked examples of the random textures, each the whole texture

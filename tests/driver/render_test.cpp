@@ -29,18 +29,6 @@ std::vector<std::string> floorAnswers(const std::string& fileName)
     return {"b", "2", "1", ".1", "3", "2", ".05", "", fileName};
 }
 
-RunSetup setupFor(const fs::path& directory, const std::vector<std::string>& answers,
-                  const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {})
-{
-    RunSetup setup;
-    setup.directory = directory;
-    setup.input = answerFile(answers);
-    setup.arguments = arguments;
-    setup.environment = environment;
-    setup.errorApart = true;
-    return setup;
-}
-
 bool screenShows(const TerminalScreen& screen, const std::string& text)
 {
     return screenText(screen).find(text) != std::string::npos;
@@ -59,10 +47,10 @@ TEST(Render, MakesThePictureBesideTheSceneInBothLanguages)
         fs::create_directory(directory / "out");
         fs::create_directory(plain / "out");
         const std::vector<std::string> answers = floorAnswers("out/my floor");
-        ProgramRun run = runProgram(setupFor(directory, answers, {language, "--render=80x60"}));
+        ProgramRun run = runProgram(answerRun(directory, answers, {language, "--render=80x60"}));
         ASSERT_EQ(run.exitStatus, 0) << run.output << run.error;
         EXPECT_EQ(run.error, "");
-        EXPECT_EQ(run.output, runProgram(setupFor(plain, answers, {language})).output);
+        EXPECT_EQ(run.output, runProgram(answerRun(plain, answers, {language})).output);
 
         const std::string picture = readFile(directory / "out" / "my floor.png");
         PngSize size = pngSize(picture);
@@ -83,7 +71,7 @@ TEST(Render, AFailingRayTracerGivesItsErrorLinesAndStatusOne)
     REQUIRE_TOOL(rayTracerInstalled(), "povray", "povray");
     const fs::path directory = freshDirectory("render-refused");
     const std::vector<std::string> answers = {"a", "e", "1", "1", "1", ".1", "2", "1", "1", ".1", "n", "", "odd"};
-    ProgramRun run = runProgram(setupFor(directory, answers, {"--render=80x60"}));
+    ProgramRun run = runProgram(answerRun(directory, answers, {"--render=80x60"}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_TRUE(run.output.ends_with("Vexil 0.1\n")) << run.output;
     EXPECT_NE(run.error.find("Parse Error"), std::string::npos) << run.error;
@@ -104,7 +92,7 @@ TEST(Render, ARayTracerEndedByASignalIsAFailure)
         "printf 'Problem with option setting\\n\\nFailed to parse command-line option\\n' >&2\n"
         "kill -SEGV $$\n";
     ProgramRun run = runProgram(
-        setupFor(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)}));
+        answerRun(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.error,
               "Problem with option setting\nFailed to parse command-line option\n"
@@ -115,10 +103,10 @@ TEST(Render, ARayTracerEndedByASignalIsAFailure)
 TEST(Render, WithoutTheRayTracerNamesItsPackage)
 {
     const fs::path directory = freshDirectory("render-missing"), plain = freshDirectory("render-missing-plain");
-    ProgramRun run = runProgram(setupFor(directory, floorAnswers("floor"), {"--render"}, {"PATH=/nonexistent"}));
+    ProgramRun run = runProgram(answerRun(directory, floorAnswers("floor"), {"--render"}, {"PATH=/nonexistent"}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.error, "vexil: povray not found: install the Debian package povray (apt-get install povray)\n");
-    ASSERT_EQ(runProgram(setupFor(plain, floorAnswers("floor"), {})).exitStatus, 0);
+    ASSERT_EQ(runProgram(answerRun(plain, floorAnswers("floor"), {})).exitStatus, 0);
     for (const char* name : {"floor.inc", "floor.dec", "floor.pov"})
         EXPECT_EQ(readFile(directory / name), readFile(plain / name)) << name;
 }
@@ -159,7 +147,7 @@ TEST(Render, GivesThePictureAndItsSettingsAsArgumentsOfTheirOwn)
         const std::string path = standInRayTracer(tools, recordingArguments);
         std::vector<std::string> options = c.options;
         options.push_back("-v");
-        ProgramRun run = runProgram(setupFor(directory, floorAnswers(c.fileName), options, {path}));
+        ProgramRun run = runProgram(answerRun(directory, floorAnswers(c.fileName), options, {path}));
         ASSERT_EQ(run.exitStatus, 0) << run.output << run.error;
         EXPECT_EQ(standInArguments(tools), c.arguments);
 
@@ -183,7 +171,7 @@ TEST(Render, TheRayTracerGetsNoneOfTheInputNorTheIgnoredSignals)
 {
     const fs::path directory = freshDirectory("render-input"), tools = freshDirectory("render-input-stand-in");
     const std::string body = "cat > \"$0.stdin\"\ngrep SigIgn /proc/$$/status > \"$0.ignored\"\n";
-    RunSetup setup = setupFor(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)});
+    RunSetup setup = answerRun(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, body)});
     setup.input += "the next run's answers\n";
     ProgramRun run = runProgram(setup);
     EXPECT_EQ(run.exitStatus, 0) << run.error;
@@ -226,7 +214,8 @@ TEST(Render, AnEndingSignalEndsTheRayTracerToo)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.signal) + (&c.standIn == &deaf ? " to one that takes no notice" : ""));
         const fs::path directory = freshDirectory("render-signal"), tools = freshDirectory("render-signal-stand-in");
-        RunSetup setup = setupFor(directory, floorAnswers("floor"), {"--render"}, {standInRayTracer(tools, c.standIn)});
+        RunSetup setup = answerRun(directory, floorAnswers("floor"), {"--render"},
+                                   {standInRayTracer(tools, c.standIn)});
         setup.limit = std::chrono::seconds(60);
         pid_t rayTracer = 0;
         setup.duringRun = [&](pid_t program) {

@@ -23,16 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ProgramRun runWith(const fs::path& directory, const std::string& input, const std::vector<std::string>& arguments)
-{
-    RunSetup setup;
-    setup.directory = directory;
-    setup.input = input;
-    setup.arguments = arguments;
-    setup.errorApart = true;
-    return runProgram(setup);
-}
-
 // The names in `directory`, to see that nothing else was left there.
 std::vector<std::string> namesIn(const fs::path& directory)
 {
@@ -79,12 +69,14 @@ TEST(SavedAnswers, ReadBackToTheSameFiles)
         const fs::path first = freshDirectory("saved-first"), second = freshDirectory("saved-second");
         std::vector<std::string> arguments = c.arguments;
         arguments.push_back("--save-answers=" + (first / "answers.txt").string());
-        ProgramRun typed = runWith(first, answerFile(c.typed), arguments);
+        ProgramRun typed = runProgram(answerRun(first, c.typed, arguments));
         ASSERT_EQ(typed.exitStatus, 0) << typed.output << typed.error;
         const std::string saved = readFile(first / "answers.txt");
         EXPECT_EQ(saved, answerFile(c.saved));
 
-        ProgramRun replayed = runWith(second, saved, c.arguments);
+        RunSetup replay = answerRun(second, {}, c.arguments);
+        replay.input = saved;
+        ProgramRun replayed = runProgram(replay);
         ASSERT_EQ(replayed.exitStatus, 0) << replayed.output << replayed.error;
         for (const auto& name : c.files) EXPECT_EQ(readFile(second / name), readFile(first / name)) << name;
     }
@@ -118,11 +110,8 @@ TEST(SavedAnswers, ANameOfAnotherFileOfTheRunIsRefusedBeforeAnythingIsWritten)
             writeFile(directory / name, std::string("old ") + name);
         fs::create_symlink("floor.dec", directory / "link");
         writeFile(directory / "input.txt", answerFile(c.answers));
-        RunSetup setup;
-        setup.directory = directory;
+        RunSetup setup = answerRun(directory, {}, c.arguments);
         setup.inputFile = directory / "input.txt";
-        setup.arguments = c.arguments;
-        setup.errorApart = true;
         ProgramRun run = runProgram(setup);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.error, std::string("vexil: ") + c.named + ": File already open\n");
@@ -140,12 +129,7 @@ TEST(SavedAnswers, ANameOfAnotherFileOfTheRunIsRefusedBeforeAnythingIsWritten)
 // opened.
 void expectFileFailure(const fs::path& directory, const std::string& file, const std::string& message)
 {
-    RunSetup setup;
-    setup.directory = directory;
-    setup.input = answerFile(floorAnswers);
-    setup.arguments = {"--save-answers=" + file};
-    setup.errorApart = true;
-    ProgramRun run = runProgram(setup);
+    ProgramRun run = runProgram(answerRun(directory, floorAnswers, {"--save-answers=" + file}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.error, "vexil: " + file + ": " + message + "\n");
     EXPECT_NE(run.output.find(message + " in module VEXIL"), std::string::npos) << run.output;
@@ -208,7 +192,7 @@ TEST(SavedAnswers, ReplaceTheFileALinkLeadsTo)
     fs::create_symlink("kept/answers.txt", directory / "link");
     fs::create_directory(directory / "floor.inc");  // the include file cannot be written
 
-    ProgramRun run = runWith(directory, answerFile(floorAnswers), {"--save-answers=link"});
+    ProgramRun run = runProgram(answerRun(directory, floorAnswers, {"--save-answers=link"}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.error, "vexil: floor.inc: Path/File access error\n");
     EXPECT_TRUE(fs::is_symlink(directory / "link"));

@@ -46,11 +46,7 @@ TEST(Verbose, NamesEachFileWrittenItsSizeAndTheRenderCommand)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path directory = freshDirectory("verbose"), plain = freshDirectory("verbose-plain");
-        RunSetup setup;
-        setup.directory = directory;
-        setup.input = answerFile(c.answers);
-        setup.arguments = c.arguments;
-        setup.errorApart = true;
+        RunSetup setup = answerRun(directory, c.answers, c.arguments);
         ProgramRun run = runProgram(setup);
         ASSERT_EQ(run.exitStatus, 0) << run.output << run.error;
         std::string expected;
@@ -73,12 +69,7 @@ TEST(Verbose, SaysNothingMoreAfterAFailure)
 {
     const fs::path directory = freshDirectory("verbose-failure");
     fs::create_directory(directory / "floor.pov");
-    RunSetup setup;
-    setup.directory = directory;
-    setup.input = answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "floor"});
-    setup.arguments = {"-v"};
-    setup.errorApart = true;
-    ProgramRun run = runProgram(setup);
+    ProgramRun run = runProgram(answerRun(directory, {"b", "2", "1", ".1", "3", "2", ".05", "", "floor"}, {"-v"}));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.error, "vexil: floor.pov: Path/File access error\n");
 }
