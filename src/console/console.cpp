@@ -1,11 +1,13 @@
 #include "console/console.h"
 
 #include "base/ending_signals.h"
+#include "base/fatal_error.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
 #include "console/typing_view.h"
 #include "console/utf8_text.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -49,7 +51,7 @@ void takeTerminalEventsOutsideTyping(Console& console)
     if (takeTerminalEvents().resized) followTerminalSize(console);
 }
 
-// The next byte as it stands: after a CR LF line its LF is the key.
+// A terminal in line mode: the next byte as it stands.
 int readKeyByte(Console& console, int waitMilliseconds)
 {
     int key = readByte(console.keys, waitMilliseconds);
@@ -111,6 +113,8 @@ Console openProcessConsole()
     }
     console.utf8 = localeUsesUtf8();
     console.keys.descriptor = 0;
+    console.keys.markMayLead = answersFromFileOrPipe(console);
+    console.errorDescriptor = 2;
     const bool drawsOnTerminal = channelDrawsOnTerminal(console);
     console.channel = consoleChannelOn(1, drawsOnTerminal ? "\r\n" : "\n");
     if (drawsOnTerminal) console.channel.width = screenWidth(1);
@@ -133,6 +137,7 @@ Console scriptedConsole(std::vector<std::string> keyBursts, ConsoleMode mode)
     Console console;
     console.mode = mode;
     console.keys = scriptedKeys(std::move(keyBursts));
+    console.keys.markMayLead = answersFromFileOrPipe(console);
     console.channel = consoleChannelOn(-1, channelDrawsOnTerminal(console) ? "\r\n" : "\n");
     if (mode == ConsoleMode::plainOutputTypingScreen) console.typingScreen = consoleChannelOn(-1, "\r\n");
     console.reportPauseMilliseconds = 0;
@@ -167,7 +172,29 @@ bool readsKeyBytes(const Console& console)
     return true;
 }
 
+bool answersFromFileOrPipe(const Console& console)
+{
+    return console.mode == ConsoleMode::redirectedInput || console.mode == ConsoleMode::redirectedInputOnTerminal;
+}
+
 bool readsTerminal(const Console& console) { return console.keys.descriptor >= 0 && !readsKeyBytes(console); }
+
+void writeErrorLine(Console& console, std::string_view line)
+{
+    flushChannel(console.channel);
+    std::string bytes = std::string(line) + "\n";
+    if (console.errorDescriptor < 0) {
+        console.errorLines += bytes;
+        return;
+    }
+    // Nothing is reported when standard error takes nothing: it is the place of reports itself.
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t written = ::write(console.errorDescriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR && !endingSignalNoted()) continue;
+        if (written <= 0) return;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 void clearScreen(Console& console)
 {
@@ -192,10 +219,13 @@ std::string pollKey(Console& console, int waitMilliseconds)
         if (key >= 0) skipRestOfLine(console, key);
         break;
     case ConsoleMode::redirectedInputOnTerminal:
-    case ConsoleMode::redirectedInput: key = readKeyByte(console, waitMilliseconds); break;
+    case ConsoleMode::redirectedInput:
+        // The key is taken as an answer's bytes are: the LF of a CR LF line end is no key of its own.
+        key = readRedirectedKey(console.keys, waitMilliseconds);
+        break;
     }
     if (key == interruptedBySignal) raiseEndingSignal();
-    if (key == endOfInput) throw InputEnded{};
+    if (key == endOfInput) raiseFatal("Input past end of file");
     if (key == terminalChanged) takeTerminalEventsOutsideTyping(console);
     if (key < 0) return {};
     return keyText(key);

@@ -56,11 +56,13 @@ struct Console {
     OutputChannel typingScreen;         // plainOutputTypingScreen: the keys' terminal
     bool utf8 = false;                  // the locale's characters are UTF-8: answers are edited by whole characters
     int reportPauseMilliseconds = 250;  // before the key wait of the fatal report
+    // Answers from a file or a pipe: the last answer as typed and the line of
+    // the input it began on, for the line that names it when it is refused.
+    std::string lastTyped;
+    long lastTypedLine = 0;
+    int errorDescriptor = -1;  // standard error; -1: its lines are kept in `errorLines`
+    std::string errorLines;
 };
-
-// Redirected input ended while the dialogue waited for a key: the run ends
-// normally, without the banner.
-struct InputEnded {};
 
 // The console of the process: standard input and standard output. Saves the
 // terminal's settings and installs the handlers of the ending signals and of
@@ -84,8 +86,15 @@ bool channelDrawsOnTerminal(const Console& console);
 // redirected input, or a terminal in its own line mode.
 bool readsKeyBytes(const Console& console);
 
+// Whether the answers come from a file or a pipe, not from a terminal.
+bool answersFromFileOrPipe(const Console& console);
+
 // Whether keys are read from a terminal, which is put in raw mode for it.
 bool readsTerminal(const Console& console);
+
+// Writes `line` and a line end on standard error, after what the console
+// has shown so far, so that a log of both keeps their order.
+void writeErrorLine(Console& console, std::string_view line);
 
 // Blanks the screen and puts the cursor at column 1 of the first line.
 void clearScreen(Console& console);
@@ -94,8 +103,9 @@ void clearScreen(Console& console);
 // (waitForever: until one comes); empty when none came. A key with a
 // character is that byte, one without is a zero byte and its scan code.
 // At a terminal in line mode the key is a whole line, and its first byte
-// is returned. Throws InputEnded when redirected input has ended, and the
-// ending signal's FatalError when one came.
+// is returned. Ends the run with "Input past end of file" when the input
+// has ended, as a question does, and with the ending signal's report when
+// one came.
 std::string pollKey(Console& console, int waitMilliseconds = 0);
 
 // The alert character, on a terminal only.

@@ -6,6 +6,8 @@
 #include "console/terminal.h"
 #include "output/text.h"
 
+#include <cstring>
+
 namespace vexil {
 
 std::string fatalReportLine(const FatalError& failure)
@@ -18,6 +20,12 @@ std::string errorStreamLine(const FatalError& failure)
     std::string line = "vexil: ";
     if (!failure.fileName.empty()) line += visibleText(failure.fileName) + ": ";
     return line + failure.message + "\n";
+}
+
+std::string lostTranscriptLine(const Console& console)
+{
+    if (console.channel.refusedError == 0) return {};
+    return "vexil: standard output: " + std::string(std::strerror(console.channel.refusedError)) + "\n";
 }
 
 namespace {

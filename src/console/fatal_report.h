@@ -21,6 +21,12 @@ std::string fatalReportLine(const FatalError& failure);
 // "vexil: MESSAGE", and a line end.
 std::string errorStreamLine(const FatalError& failure);
 
+// The line for a caller's log when the console's transcript was lost (a
+// full disk, a closed standard output, a pipe whose reader has gone):
+// "vexil: standard output: " and the system's text of the error, and a line
+// end; empty when every byte was written.
+std::string lostTranscriptLine(const Console& console);
+
 // Writes the report of `failure` (the break report "*Break*" right at the
 // cursor, any other on a line of its own), closes every open channel, and
 // when a user is at the keyboard waits for a key, unless an ending signal

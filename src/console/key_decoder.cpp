@@ -174,6 +174,7 @@ int readRedirectedKey(KeyInput& input, int waitMilliseconds)
         if (byte < 0) return byte;
         bool followsCarriageReturn = input.afterCarriageReturn;
         input.afterCarriageReturn = byte == '\r';
+        if (byte == '\r' || (byte == '\n' && !followsCarriageReturn)) ++input.lineEndsTaken;
         if (byte != '\n') return keyOfByte(byte);
         if (!followsCarriageReturn) return enterKey;
     }

@@ -45,6 +45,8 @@ constexpr int ctrl(char letter) { return letter & 0x1F; }
 inline constexpr int backspaceKey = ctrl('H');
 inline constexpr int enterKey = ctrl('M');
 inline constexpr int escKey = ctrl('[');
+// At a terminal the key stops the job (console/terminal.h), as outside raw mode.
+inline constexpr int stopKey = ctrl('Z');
 
 // How long the bytes after an ESC may take to be part of its sequence. A
 // lone ESC is the Esc key once this wait has passed without another byte.
@@ -60,7 +62,9 @@ int readTerminalKey(KeyInput& input, int waitMilliseconds = waitForever);
 // The next key from redirected input: every byte is the key of that byte.
 // A LF finishes a line like a CR, except right after a CR, where it is
 // skipped, so that files with CR LF and with LF line ends both give one
-// answer a line. Waits at most `waitMilliseconds`, as readTerminalKey does.
+// answer a line; each line end taken is counted in lineEndsTaken, the one
+// count of the input's lines. Waits at most `waitMilliseconds`, as
+// readTerminalKey does.
 int readRedirectedKey(KeyInput& input, int waitMilliseconds = waitForever);
 
 // What pollKey returns for a key: the byte of a key with a character, a zero

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <string_view>
 
 #include <poll.h>
 #include <termios.h>
@@ -95,22 +96,55 @@ int readBlock(KeyInput& input, int waitMilliseconds)
     }
 }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// After the first block of the input: the mark at its start is passed over.
+// A pipe may bring the mark's bytes in more than one read; the block is
+// completed until it holds three bytes or its bytes cannot begin the mark.
+// Bytes that turn out not to be the mark stay in the block as they came. A
+// wait cut short (a signal, a terminal event) leaves the question open for
+// the next read.
+int passOverLeadingMark(KeyInput& input)
+{
+    while (input.block.size() < byteOrderMark.size() && byteOrderMark.starts_with(input.block)) {
+        const std::string first = input.block;
+        input.block.clear();
+        int read = readBlock(input, waitForever);
+        input.block.insert(0, first);  // a read that took nothing left the block empty
+        input.blockPosition = 0;
+        if (read == endOfInput) break;  // the bytes read are all there is: no mark
+        if (read != 0) return read;
+    }
+    input.markMayLead = false;
+    if (input.block.starts_with(byteOrderMark)) input.blockPosition = byteOrderMark.size();
+    return 0;
+}
+
 int readDescriptorByte(KeyInput& input, int waitMilliseconds)
 {
     // Between block reads a signal is seen by its note alone, which costs no
     // system call.
     if (endingSignalNoted()) return interruptedBySignal;
-    if (input.blockPosition == input.block.size()) {
-        int read = readBlock(input, waitMilliseconds);
-        if (read != 0) return read;
+    for (;;) {
+        if (input.blockPosition == input.block.size()) {
+            int read = readBlock(input, waitMilliseconds);
+            if (read != 0) return read;
+        }
+        if (!input.markMayLead) return static_cast<unsigned char>(input.block[input.blockPosition++]);
+        // The mark may have been all the block held.
+        if (int read = passOverLeadingMark(input); read != 0) return read;
     }
-    return static_cast<unsigned char>(input.block[input.blockPosition++]);
 }
 
 // A timed read at the end of a burst is the pause between two bursts: it
 // finds nothing, and the next read starts on the following burst.
 int readScriptedByte(KeyInput& input, int waitMilliseconds)
 {
+    if (input.markMayLead) {
+        input.markMayLead = false;
+        if (!input.bursts.empty() && input.bursts.front().starts_with(byteOrderMark))
+            input.position = byteOrderMark.size();
+    }
     while (input.burst < input.bursts.size()) {
         const std::string& burst = input.bursts[input.burst];
         if (input.position < burst.size()) return static_cast<unsigned char>(burst[input.position++]);

@@ -25,6 +25,11 @@ struct KeyInput {
     std::string block;                 // a descriptor: the bytes of its last read
     std::size_t blockPosition = 0;     // the next byte in them
     bool afterCarriageReturn = false;  // redirected input: the last byte taken was a CR
+    long lineEndsTaken = 0;            // redirected input: the line ends taken so far, a CR LF as one
+    // Redirected input from a file or pipe, before its first byte is read: a
+    // UTF-8 byte-order mark (EF BB BF) that some editors put at the start of
+    // a file is then passed over, as no part of the first answer.
+    bool markMayLead = false;
 };
 
 inline constexpr int noByte = -1;               // nothing arrived within the wait
@@ -43,7 +48,8 @@ KeyInput scriptedKeys(std::vector<std::string> bursts);
 void pauseMilliseconds(int milliseconds);
 
 // The next byte (0 to 255), waiting at most `waitMilliseconds`, or until one
-// comes with waitForever. Once an ending signal has come, every read of a
+// comes with waitForever; a byte-order mark that leads the input is passed
+// over (markMayLead). Once an ending signal has come, every read of a
 // descriptor gives interruptedBySignal at once. A wait without a limit also
 // ends with terminalChanged while a terminal event is noted; a timed wait
 // (inside a key's escape sequence) holds the events back for the next one.

@@ -6,23 +6,28 @@
 #include "console/line_display.h"
 #include "console/line_editor.h"
 #include "console/terminal.h"
+#include "output/text.h"
 
 namespace vexil {
 
 namespace {
 
-void refuse(OutputChannel& screen, Refusal refusal)
+// The screen shows an empty line, the message of a number out of range or
+// of a wrong type mark, and "Redo from start"; a script's log, the message.
+void refuse(Console& console, Prompt prompt, Refusal refusal)
 {
+    OutputChannel& screen = console.channel;
     endLine(screen);
-    if (refusal == Refusal::overflow) {
-        writeString(screen, "Overflow");
-        endLine(screen);
-    } else if (refusal == Refusal::typeMismatch) {
-        writeString(screen, "Type mismatch");
+    std::string_view message = "Redo from start";
+    if (refusal == Refusal::overflow) message = "Overflow";
+    if (refusal == Refusal::typeMismatch) message = "Type mismatch";
+    if (refusal != Refusal::malformed) {
+        writeString(screen, message);
         endLine(screen);
     }
     writeString(screen, "Redo from start");
     endLine(screen);
+    noteRefusedAnswer(console, prompt, message);
 }
 
 int nextKey(Console& console, int waitMilliseconds)
@@ -61,6 +66,12 @@ Burst applyBurst(Console& console, TypingView& view, AnswerLine& line)
             if (line.text.empty()) raiseFatal("Input past end of file");
             burst.end = BurstEnd::endOfInput;
             return burst;
+        }
+        if (key == stopKey && readsTerminal(console)) {
+            stopJobAsTheStopKeyDoes();
+            // Continued: the shell has written below the line, which is drawn again.
+            if (terminalEventsPending()) return Burst{BurstEnd::terminalChanged, false};
+            continue;
         }
         EditOutcome outcome = editAnswerLine(line, key);
         if (outcome == EditOutcome::finished) {
@@ -112,14 +123,26 @@ std::string readAnswerLine(Console& console, Prompt prompt)
     return line.text;
 }
 
+void noteRefusedAnswer(Console& console, Prompt prompt, std::string_view message)
+{
+    if (!answersFromFileOrPipe(console)) return;
+    std::string question(prompt.text.substr(0, prompt.text.find_last_not_of(' ') + 1));
+    if (prompt.withQuestionMark) question += " ?";
+    writeErrorLine(console, "vexil: standard input line " + std::to_string(console.lastTypedLine) + ": " + question +
+                                " \"" + visibleText(console.lastTyped) + "\": " + std::string(message));
+}
+
 ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark, AnswerKind kind)
 {
+    const Prompt shown{prompt, withQuestionMark};
     for (;;) {
         writeString(console.channel, prompt);
         if (withQuestionMark) writeString(console.channel, "? ");
-        ConvertedAnswer answer = convertAnswer(readAnswerLine(console, Prompt{prompt, withQuestionMark}), kind);
+        console.lastTypedLine = console.keys.lineEndsTaken + 1;
+        console.lastTyped = readAnswerLine(console, shown);
+        ConvertedAnswer answer = convertAnswer(console.lastTyped, kind);
         if (answer.refusal == Refusal::none) return answer;
-        refuse(console.channel, answer.refusal);
+        refuse(console, shown, answer.refusal);
     }
 }
 

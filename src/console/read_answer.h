@@ -19,6 +19,13 @@ namespace vexil {
 // ("Input past end of file"); an unfinished last line is an answer.
 ConvertedAnswer readAnswer(Console& console, std::string_view prompt, bool withQuestionMark, AnswerKind kind);
 
+// When the answers come from a file or a pipe, the line on standard error
+// that names the last answer read as refused, with `message`:
+//   vexil: standard input line 3: Round Edge Radius of Tile: "abc": Redo from start
+// the question as its prompt shows it, the answer as typed (control bytes
+// as \xHH). readAnswer writes one for each answer it refuses.
+void noteRefusedAnswer(Console& console, Prompt prompt, std::string_view message);
+
 // One typed line, edited and shown from the cursor on, after `prompt`
 // (already written), which is drawn again when the terminal changes under
 // it; afterwards the cursor stands at column 1 of the next line.

@@ -158,6 +158,15 @@ void installTerminalEventHandlers()
     ::sigaction(SIGTSTP, &stopAction, nullptr);
 }
 
+void stopJobAsTheStopKeyDoes()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGTSTP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+    // Delivered to this process before kill returns: its handler gives the
+    // terminal back and stops until SIGCONT.
+    ::kill(0, SIGTSTP);
+}
+
 bool terminalEventsPending() { return resumedNoted != 0 || resizedNoted != 0; }
 
 TerminalEvents takeTerminalEvents()

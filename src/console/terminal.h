@@ -50,6 +50,13 @@ struct TerminalEvents {
 // job control: nobody would continue the job).
 void installTerminalEventHandlers();
 
+// Raw mode reads Ctrl+Z as a key: this stops the job as the terminal's own
+// stop key does, with SIGTSTP to the program's process group (a pipeline of
+// it, `vexil | tee log`, stops whole), and returns once the job is continued,
+// the resume noted. Does nothing where SIGTSTP is ignored (a shell without
+// job control, which would never continue the job).
+void stopJobAsTheStopKeyDoes();
+
 // Whether something was noted and not yet taken.
 bool terminalEventsPending();
 

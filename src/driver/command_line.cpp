@@ -40,7 +40,9 @@ constexpr std::string_view helpText =
     "      --help              display this help and exit\n"
     "      --version           output version information and exit\n"
     "The value of an option may also be the next argument (--clock 08:00:00),\n"
-    "but for --render; -- ends the options.\n"
+    "but for --render. A long option may be shortened to any beginning that\n"
+    "names it alone (--lang=3.7, --save); -- ends the options, and any other\n"
+    "argument is refused.\n"
     "\n"
     "Render the version-1 scene by hand with\n"
     "  povray +MV1.0 -D -GW +INAME.pov\n"
@@ -61,9 +63,19 @@ constexpr std::string_view helpText =
     "  #include \"NAME.dec\"\n"
     "  object { #include \"NAME.inc\" }\n"
     "\n"
+    "At a terminal Ctrl+Z stops the program, also while an answer is typed;\n"
+    "after fg the prompt and the answer typed so far are drawn again.\n"
+    "\n"
+    "After the run a line on standard error warns of answers that make no\n"
+    "picture: an object name the ray tracer cannot use, a box kind other than\n"
+    "R, F, B and Q, a count below 1, sizes that put the camera on the point it\n"
+    "looks at. The files are written all the same.\n"
+    "\n"
     "To script a run, put one answer per line in a file, in the order of the\n"
     "questions (an empty line is an empty answer), and redirect it:\n"
     "  vexil < answers.txt\n"
+    "Each answer refused is named on standard error with its line, such as\n"
+    "  vexil: standard input line 4: Round Edge Radius of Tile: \"x\": Redo from start\n"
     "\n"
     "Editing an answer: Left, Right, Home, End move the cursor, Ctrl+Left and\n"
     "Ctrl+Right by words; Backspace and Del remove a character, Ctrl+End the\n"
@@ -74,8 +86,9 @@ constexpr std::string_view helpText =
     "Exit status:\n"
     " 0  the files are written (and rendered, with --render)\n"
     " 1  a failure, reported on the screen (and on standard error when standard\n"
-    "    output is not a terminal); a render that failed or found no povray;\n"
-    "    or a help text that cannot be written\n"
+    "    output is not a terminal); the files written but standard output could\n"
+    "    not take the transcript; a render that failed or found no povray; or a\n"
+    "    help text that cannot be written\n"
     " 2  a wrong argument\n"
     " 130  the run ended by Ctrl+C (*Break*); ended by a signal, it ends by\n"
     "      that signal once the files are closed\n"
@@ -198,15 +211,21 @@ CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments
     CommandLineChoice choice;
     RunOptions& options = choice.options;
     auto refused = [&](CommandLineReply reply) { return CommandLineChoice{std::move(reply), options}; };
+    // The program takes no operand. As getopt_long sets operands aside, the
+    // first one is refused once the options are read, so that an option
+    // after it still counts ("vexil x --help" shows the help).
+    std::optional<std::string_view> operand;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
-        // "--" ends the options; the program takes no operand after it either.
+        // "--" ends the options; what follows it is operands.
         if (argument == "--") {
-            if (at + 1 == arguments.size()) break;
-            return refused(usageError("extra operand '" + std::string(arguments[at + 1]) + "'"));
+            if (!operand && at + 1 < arguments.size()) operand = arguments[at + 1];
+            break;
         }
-        if (!argument.starts_with("-") || argument == "-")
-            return refused(usageError("extra operand '" + std::string(argument) + "'"));
+        if (argument.size() < 2 || argument.front() != '-') {
+            if (!operand) operand = argument;
+            continue;
+        }
         // Short options, which may stand together: "-v", "-vv".
         if (!argument.starts_with("--")) {
             for (char letter : argument.substr(1)) {
@@ -247,6 +266,7 @@ CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments
         if (std::optional<CommandLineReply> reply = takeValue(options, option, value))
             return refused(std::move(*reply));
     }
+    if (operand) return refused(usageError("extra operand '" + std::string(*operand) + "'"));
     return choice;
 }
 

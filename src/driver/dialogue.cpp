@@ -66,13 +66,16 @@ void askBoxQuestions(Asking& asking, SceneSettings& settings)
     settings.fileName = askText(asking, "File Name:                               ");
 }
 
-// A mode answer other than A or B: the screen says so and waits for any key
-// before the dialogue starts again.
+constexpr std::string_view modePrompt = "Choose: (A)Box Array  or  (B)Tiles ";
+
+// A mode answer other than A or B: the screen says so (and a script's log
+// too) and waits for any key before the dialogue starts again.
 void refuseMode(Console& console)
 {
     writeLine(console.channel, "Enter either an A or a B");
     writeLine(console.channel, "");
     writeLine(console.channel, "Hit Any Key to continue or CTRL+BREAK to exit.");
+    noteRefusedAnswer(console, Prompt{modePrompt, true}, "Enter either an A or a B");
     while (pollKey(console, waitForever).empty()) {
     }
 }
@@ -86,7 +89,7 @@ SceneSettings askSettings(Console& console, std::vector<std::string>& answerLine
     for (;;) {
         answerLines.clear();
         clearScreen(console);
-        settings.modeChoice = ask(asking, "Choose: (A)Box Array  or  (B)Tiles ", true, AnswerKind::textAnswer).text;
+        settings.modeChoice = ask(asking, modePrompt, true, AnswerKind::textAnswer).text;
         clearScreen(console);
         if (tilesChosen(settings)) {
             askTileQuestions(asking, settings);

@@ -7,6 +7,7 @@
 #include "driver/render.h"
 #include "driver/run_summary.h"
 #include "driver/saved_answers.h"
+#include "driver/scene_warnings.h"
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "output/progress.h"
@@ -87,6 +88,7 @@ FinishedRun runGenerator(Console& console, ChannelTable& channels, const Clock& 
 
     FinishedRun finished;
     if (auto warning = objectNameWarning(run, options.language)) finished.warnings.push_back(*warning);
+    for (std::string& warning : sceneWarnings(run)) finished.warnings.push_back(std::move(warning));
     finished.files = run.files;
     return finished;
 }
@@ -95,13 +97,17 @@ namespace {
 
 // A standard descriptor that the caller left closed would be the number of the
 // first output file opened, and the console would write into that file.
-void takeClosedStandardDescriptors()
+// Whether standard output was one of them: its transcript is lost.
+bool takeClosedStandardDescriptors()
 {
+    bool outputClosed = false;
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        outputClosed = outputClosed || descriptor == 1;
         // The lowest free number, which is this one.
-        if (::open("/dev/null", O_RDWR) < 0) return;
+        if (::open("/dev/null", O_RDWR) < 0) break;
     }
+    return outputClosed;
 }
 
 // Its default action restored and let through, the signal ends the process
@@ -127,8 +133,9 @@ void ignoreFileSizeSignal()
 
 int runProgram(const RunOptions& options)
 {
-    takeClosedStandardDescriptors();
+    const bool outputClosed = takeClosedStandardDescriptors();
     Console console = openProcessConsole();
+    if (outputClosed) console.channel.refusedError = EBADF;
     ChannelTable channels;
     int status = normalEndStatus;
     std::string errorLines;
@@ -154,15 +161,20 @@ int runProgram(const RunOptions& options)
         status = failure.message == breakMessage ? breakStatus : failureStatus;
         // At a terminal the report is on the screen already, and stays the only one.
         if (!::isatty(console.channel.descriptor)) errorLines = errorStreamLine(failure);
-    } catch (const InputEnded&) {
-        // The answer file ended in the refusal wait: a normal end, without the banner.
     }
     closeAllChannels(channels);
     closeConsole(console);
+    // The files are written, but the transcript is not: no success to report.
+    if (status == normalEndStatus && !lostTranscriptLine(console).empty()) {
+        errorLines += lostTranscriptLine(console);
+        status = failureStatus;
+    }
     // After the report on standard output, so that a log of both shows them in order.
     std::fwrite(errorLines.data(), 1, errorLines.size(), stderr);
     std::fflush(stderr);
-    if (!rendering.empty() && !endingSignalNoted()) status = renderScene(rendering, picture, ::isatty(STDERR_FILENO));
+    // Only a run that ended well is rendered: not one whose transcript was lost.
+    if (!rendering.empty() && status == normalEndStatus && !endingSignalNoted())
+        status = renderScene(rendering, picture, ::isatty(STDERR_FILENO));
     if (endingSignalNoted()) endByNotedSignal();
     return status;
 }

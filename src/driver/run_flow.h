@@ -14,7 +14,7 @@ namespace vexil {
 
 // What a run that ended normally leaves to the lines after it.
 struct FinishedRun {
-    std::vector<std::string> warnings;  // to show on standard error (driver/name_warnings.h)
+    std::vector<std::string> warnings;  // for standard error (driver/name_warnings.h, driver/scene_warnings.h)
     OutputFileSet files;
 };
 
@@ -33,7 +33,7 @@ FinishedRun runGenerator(Console& console, ChannelTable& channels, const Clock& 
 void ignoreFileSizeSignal();
 
 // The exit statuses of a run.
-inline constexpr int normalEndStatus = 0;  // the files written, or the answers ended in the refusal wait
+inline constexpr int normalEndStatus = 0;  // the files written
 inline constexpr int failureStatus = 1;    // a fatal report
 inline constexpr int breakStatus = 130;    // "*Break*": the interrupt key, as a shell shows SIGINT
 

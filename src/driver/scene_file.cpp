@@ -20,6 +20,8 @@ float sceneExtent(const RunRecords& run)
     return extent;
 }
 
+float cameraDistance(const RunRecords& run) { return toSingle(Extended(sceneExtent(run)) * -3); }
+
 OutputChannel& openSceneFile(ChannelTable& channels, const OutputFileSet& files)
 {
     openChannel(channels, 3, files.sceneFileName);
@@ -32,7 +34,7 @@ void writeSceneFile(ChannelTable& channels, const RunRecords& run)
 {
     // Computed before the file is opened: an extent too large to store ends
     // the run with the scene file untouched.
-    float cameraDistance = toSingle(Extended(sceneExtent(run)) * -3);
+    const float distance = cameraDistance(run);
     const std::string quote = charFromCode(34);
 
     OutputChannel& scene = openSceneFile(channels, run.files);
@@ -40,7 +42,7 @@ void writeSceneFile(ChannelTable& channels, const RunRecords& run)
     writeLine(scene, "#include ", quote, run.files.declarationFileName, quote);
     writeLine(scene, "");
     writeLine(scene, "camera {");
-    writeLine(scene, "  location <0 0 ", cameraDistance, ">");
+    writeLine(scene, "  location <0 0 ", distance, ">");
     writeLine(scene, "  direction <0 0 2>");
     writeLine(scene, "  up <0 1 0>");
     writeLine(scene, "  right <1.333 0 0>");

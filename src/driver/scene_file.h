@@ -11,6 +11,10 @@ namespace vexil {
 // the depth of a box array plays no part.
 float sceneExtent(const RunRecords& run);
 
+// The camera's z coordinate: three extents back, the extent times -3
+// stored as a single ("Overflow" when it is too large to store).
+float cameraDistance(const RunRecords& run);
+
 // The scene file opened on channel 3, and closed. The writers of both
 // languages open and close it here, so that a refusal reports the same
 // address in either.

@@ -1,6 +1,5 @@
 #include "driver/scene_file_37.h"
 
-#include "base/extended.h"
 #include "driver/scene_file.h"
 #include "output/line_writer.h"
 #include "output/text.h"
@@ -11,7 +10,7 @@ void writeSceneFile37(ChannelTable& channels, const RunRecords& run)
 {
     // Computed before the file is opened: an extent too large to store ends
     // the run with the scene file untouched.
-    float cameraDistance = toSingle(Extended(sceneExtent(run)) * -3);
+    const float distance = cameraDistance(run);
     const std::string quote = charFromCode(34);
 
     OutputChannel& scene = openSceneFile(channels, run.files);
@@ -21,7 +20,7 @@ void writeSceneFile37(ChannelTable& channels, const RunRecords& run)
     writeLine(scene, "#include ", quote, run.files.declarationFileName, quote);
     writeLine(scene, "");
     writeLine(scene, "camera {");
-    writeLine(scene, "  location ", vectorItem("0", "0", cameraDistance));
+    writeLine(scene, "  location ", vectorItem("0", "0", distance));
     writeLine(scene, "  direction <0, 0, 2>");
     writeLine(scene, "  up <0, 1, 0>");
     writeLine(scene, "  right <1.333, 0, 0>");

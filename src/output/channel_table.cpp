@@ -26,14 +26,19 @@ bool openedInThisRun(const ChannelTable& table, const FileIdentity& file)
     return std::find(table.filesOfRun.begin(), table.filesOfRun.end(), file) != table.filesOfRun.end();
 }
 
-// The regular files that standard input, output and error are: the answers
-// being read, a log being written. A file of the run that is one of them
-// would overwrite the answers, or be spliced into the log.
+// A terminal, /dev/null and the other character devices take any number of
+// writers without harm; every other stream is one file of its own.
+bool takesPartInIdentity(const struct stat& status) { return !S_ISCHR(status.st_mode); }
+
+// The files that standard input, output and error are: the answers being
+// read, a log being written, regular files or FIFOs. A file of the run that
+// is one of them would overwrite the answers or be written into the run's
+// own input, or be spliced into the log.
 bool isStandardStreamFile(const FileIdentity& file)
 {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && identityOf(status) == file) return true;
+        if (::fstat(descriptor, &status) == 0 && takesPartInIdentity(status) && identityOf(status) == file) return true;
     }
     return false;
 }
@@ -215,7 +220,8 @@ bool namesStandardStream(const ChannelTable& table, const std::string& name)
 {
     if (table.inMemory || name.find('\0') != std::string::npos) return false;
     struct stat status {};
-    return ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && isStandardStreamFile(identityOf(status));
+    return ::stat(name.c_str(), &status) == 0 && takesPartInIdentity(status) &&
+           isStandardStreamFile(identityOf(status));
 }
 
 bool namesSameFile(const ChannelTable& table, const std::string& first, const std::string& second)

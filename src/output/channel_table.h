@@ -53,7 +53,7 @@ ChannelTable memoryChannelTable();
 
 // Opens channel `number` on `fileName`. "File already open" when that channel
 // is open, or when the file is one that a channel of this run has opened
-// before, open or closed, or the regular file on standard input, output or
+// before, open or closed, or the file or FIFO on standard input, output or
 // error (decided by identity once it is open, before it is emptied, so the
 // other channel's bytes, the answers or the log stay); "Permission denied" when
 // another run holds its lock; every refusal of the file system ends the run
@@ -79,8 +79,10 @@ void closeChannel(ChannelTable& table, int number, std::source_location where = 
 // is returned for the report, if any.
 std::optional<std::string> closeAllChannels(ChannelTable& table);
 
-// Whether `name` denotes the regular file on standard input, output or error,
-// by identity, through any link (/dev/stdout); never in memory mode. Opens nothing.
+// Whether `name` denotes the file on standard input, output or error (a
+// regular file, a FIFO: any stream but a terminal or another character
+// device), by identity, through any link (/dev/stdout); never in memory
+// mode. Opens nothing.
 bool namesStandardStream(const ChannelTable& table, const std::string& name);
 
 // Whether two names denote one file: by identity when both files exist, by

@@ -154,8 +154,9 @@ void endAnyLine(OutputChannel& channel)
 void flushChannel(OutputChannel& channel)
 {
     if (channel.target == ChannelTarget::console) {
-        if (channel.descriptor < 0) return;                             // kept in `bytes`
-        writeOut(channel, channel.bytes.data(), channel.bytes.size());  // the screen is gone: go on
+        if (channel.descriptor < 0) return;  // kept in `bytes`
+        const int error = writeOut(channel, channel.bytes.data(), channel.bytes.size());
+        if (channel.refusedError == 0) channel.refusedError = error;  // the screen is gone: go on
         channel.bytes.clear();
         return;
     }

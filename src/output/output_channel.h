@@ -55,6 +55,7 @@ struct OutputChannel {
     std::vector<char> buffer;        // file: fileBufferSize bytes, the first `buffered`
     std::size_t buffered = 0;        //   of them not yet written out
     std::uint64_t bytesWritten = 0;  // file: bytes already handed to the file
+    int refusedError = 0;            // console: the error of the first write it refused, 0 while none was
     int column = 1;                  // console: where the next character appears
     int width = 80;                  // console: the screen's columns
     std::string_view lineEnd = "\r\n";
@@ -126,7 +127,8 @@ inline void endLine(OutputChannel& channel)
 
 // Hands the buffered bytes of a file or console channel to its descriptor.
 // A refused write of a file channel ends the run through raiseWriteFailure;
-// console write errors are ignored, so a vanished screen never stops the files.
+// a console goes on past a refused write, so a vanished screen never stops
+// the files, and keeps its error in refusedError for the end of the run.
 // A file channel whose file is gone (after a refused write) drops its bytes.
 void flushChannel(OutputChannel& channel);
 

@@ -19,9 +19,14 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings)
         files.texturePrefix = settings.objectName;
     }
 
-    // The first dot counts, also one inside a directory part: a name with a
-    // dot is the include file itself, and the other two take the text before it.
-    auto dot = settings.fileName.find('.');
+    // The first dot of the name's last part counts (a dot in a directory,
+    // "./floor" or "my.scenes/floor", is part of the path): a name with one is
+    // the include file itself, and the other two take the text before it.
+    // A last part left empty ("scenes/") would make hidden files named by
+    // their extension alone.
+    const std::size_t lastPart = settings.fileName.rfind('/') + 1;  // 0 without a "/"
+    if (lastPart == settings.fileName.size()) raiseFileFatal("Bad file name", settings.fileName);
+    auto dot = settings.fileName.find('.', lastPart);
     if (dot == std::string::npos) {
         files.sceneFileName = joinText(settings.fileName, ".pov");
         files.declarationFileName = joinText(settings.fileName, ".dec");

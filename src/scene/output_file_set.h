@@ -18,6 +18,7 @@ struct OutputFileSet {
 };
 
 // Replaces an empty file name by "Box" in `settings` and forms every name.
+// A file name that ends in "/" names no file: "Bad file name".
 OutputFileSet buildOutputFileSet(SceneSettings& settings);
 
 // Ends the run with "File already open" when two of the three names denote
@@ -25,7 +26,7 @@ OutputFileSet buildOutputFileSet(SceneSettings& settings);
 // include file it includes) or "wall.dec" (the include file would be emptied
 // and then refused as the declarations file), or existing links between the
 // files, or a name of the answers being read or of the log being written
-// (standard input, output or error). Decided before any file is opened, so
+// (standard input, output or error, a file or a FIFO). Decided before any file is opened, so
 // nothing is emptied; links that lead to a file only the run creates are
 // caught as the files are opened.
 void refuseFileNameClashes(const ChannelTable& channels, const OutputFileSet& files);

@@ -104,10 +104,12 @@ bool waitForState(pid_t process, char state)
 // settings; the shell writes its lines and puts its settings back; once
 // continued the prompt and the typed text are drawn again below them, and
 // Enter finishes the answer. SIGSTOP cannot be caught, so the terminal stays
-// as it was while stopped, but the continue is the same. The job is stopped
-// twice: every stop, not only the first, gives the terminal back.
+// as it was while stopped, but the continue is the same. Ctrl+Z typed at the
+// prompt, which raw mode reads as a key, stops the job as SIGTSTP does, and
+// is no part of the answer. The job is stopped twice: every stop, not only
+// the first, gives the terminal back.
 struct StopCase {
-    int signal;
+    int signal;  // 0: Ctrl+Z typed
     const char* name;
     bool givesTerminalBack;
 };
@@ -130,7 +132,10 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
     for (int stop = 0; stop < 2; ++stop) {
         SCOPED_TRACE(stop == 0 ? "the first stop" : "the stop after fg");
         ASSERT_TRUE(waitForState(job, 'S')) << "the job is not waiting for a key";
-        ASSERT_EQ(::killpg(job, GetParam().signal), 0);
+        if (GetParam().signal == 0)
+            typeKeys(session, "\x1a");
+        else
+            ASSERT_EQ(::killpg(job, GetParam().signal), 0);
         ASSERT_TRUE(waitForState(job, 'T')) << "the job did not stop";
         if (GetParam().givesTerminalBack) {
             EXPECT_EQ(settingsText(terminalSettings(session)), settingsText(session.settingsAtStart))
@@ -159,8 +164,26 @@ TEST_P(StoppedJob, GoesOnWhereItWasOnceContinued)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStop, StoppedJob,
-                         testing::Values(StopCase{SIGTSTP, "SIGTSTP", true}, StopCase{SIGSTOP, "SIGSTOP", false}),
+                         testing::Values(StopCase{SIGTSTP, "SIGTSTP", true}, StopCase{SIGSTOP, "SIGSTOP", false},
+                                         StopCase{0, "CtrlZ", true}),
                          [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+// Started by no shell, the program's process group has no one to continue
+// it, and the system lets no stop of it happen: Ctrl+Z is passed over there,
+// neither typed into the answer nor holding back the keys typed with it.
+TEST_F(TerminalChange, CtrlZWhereTheJobCannotStopIsPassedOver)
+{
+    startInPty(session, directory);
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return cursorAt(0, 37); }, "the first prompt"));
+    typeKeys(session, "b\x1a");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, modePrompt + " b") && cursorAt(0, 38); },
+                            "the typed b, and nothing for the Ctrl+Z"));
+    typeKeys(session, "\r");
+    ASSERT_TRUE(screenShows([&](const TerminalScreen&) { return rowIs(0, widthRow) && cursorAt(0, 41); },
+                            "the answer b: the first tile question"));
+    typeKeys(session, "\x03");
+    expectEndWithSettingsRestored("k", 130);
+}
 
 // The two waits for a single key take the terminal again too: after the
 // shell's settings are back, one key press still ends the wait.

@@ -94,7 +94,8 @@ TEST(CommandLineVersion, NamesTheProgramItsVersionCopyrightAndLicence)
     EXPECT_TRUE(directoryIsEmpty(directory));
 }
 
-// Abbreviations are taken as getopt_long takes them; only the first argument decides.
+// Abbreviations are taken as getopt_long takes them; the first of --help and
+// --version decides, also after an operand, which getopt_long sets aside.
 TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
 {
     auto directory = freshDirectory("abbreviations");
@@ -113,6 +114,8 @@ TEST(CommandLineAnswers, AbbreviationsAndLaterArgumentsGiveTheSameTexts)
         {{"--version", "--bogus"}, version},
         {{"--language=3.7", "--help"}, help},
         {{"--language", "1.0", "--version"}, version},
+        {{"floor", "--help"}, help},
+        {{"-", "--version"}, version},
     };
     for (const auto& c : cases) {
         ProgramRun run = runVexilWithArguments(c.arguments, directory);
@@ -156,12 +159,14 @@ TEST(CommandLineRefusal, OneUsageLineOnStandardErrorAndStatusTwo)
         {{"floor"}, "vexil: extra operand 'floor'" + usage},
         {{"-"}, "vexil: extra operand '-'" + usage},
         {{""}, "vexil: extra operand ''" + usage},
-        {{"floor", "--help"}, "vexil: extra operand 'floor'" + usage},
+        {{"floor", "--bogus"}, "vexil: unrecognized option '--bogus'" + usage},
+        {{"floor", "--language=3.7", "x"}, "vexil: extra operand 'floor'" + usage},
         // The language: a value of its own, given in the option or after it.
         {{"--language=3.8"}, "vexil: invalid argument '3.8' for '--language' (1.0 or 3.7)" + usage},
         {{"--language="}, "vexil: invalid argument '' for '--language' (1.0 or 3.7)" + usage},
         {{"--language", "3"}, "vexil: invalid argument '3' for '--language' (1.0 or 3.7)" + usage},
         {{"--lang=37"}, "vexil: invalid argument '37' for '--language' (1.0 or 3.7)" + usage},
+        {{"--language=3.7=1.0"}, "vexil: invalid argument '3.7=1.0' for '--language' (1.0 or 3.7)" + usage},
         {{"--language"}, "vexil: option '--language' requires an argument" + usage},
         {{"--language", "--help"}, "vexil: invalid argument '--help' for '--language' (1.0 or 3.7)" + usage},
         {{"--language=3.7", "floor"}, "vexil: extra operand 'floor'" + usage},

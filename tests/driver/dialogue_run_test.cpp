@@ -4,6 +4,7 @@
 // dialogue shows is compared.
 
 #include "support/run_vexil.h"
+#include "tiles/typical_floor.h"
 
 #include <regex>
 #include <string>
@@ -22,17 +23,7 @@ std::string lines(const std::vector<std::string>& shown)
     return text;
 }
 
-const std::string tileTranscript = lines({
-    "Choose: (A)Box Array  or  (B)Tiles ? b",
-    "(X) Width of One Tile:                   2",
-    "(Y) Height of One Tile:                  1",
-    "Round Edge Radius of Tile:               .1",
-    "Number of Tiles across:                  3",
-    "Number of Tiles down:                    2",
-    "Grout Gap Between Tiles:                 .05",
-    "Object Name:                             ",
-    "File Name:                               floor",
-});
+const std::string tileTranscript = lines(typicalFloorTranscriptLines());
 
 const std::string refusal = lines({"Enter either an A or a B", "", "Hit Any Key to continue or CTRL+BREAK to exit."});
 
@@ -72,11 +63,16 @@ TEST(DialogueRun, BoxArraysTranscriptHoldsEachPromptWithItsAnswer)
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
 
-// In a CR LF file the LF after the refused answer is the key of the wait.
+// In a CR LF file the empty line after the refused answer is the key of the
+// wait, as in a LF file: a CR LF is one line end there too.
 TEST(DialogueRun, RefusedModeAnswerRestartsAfterTheKey)
 {
-    ProgramRun result = run("Tiles\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
-    std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal + tileTranscript;
+    ProgramRun result = run("Tiles\r\n\r\nb\r\n2\r\n1\r\n.1\r\n3\r\n2\r\n.05\r\n\r\nfloor\r\n");
+    // Standard error, in the same log, names the refused answer and its line.
+    std::string expected = "Choose: (A)Box Array  or  (B)Tiles ? Tiles\n" + refusal +
+                           "vexil: standard input line 1: Choose: (A)Box Array  or  (B)Tiles ? \"Tiles\": "
+                           "Enter either an A or a B\n" +
+                           tileTranscript;
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
 }
 
@@ -89,6 +85,7 @@ TEST(DialogueRun, RefusedNumberIsAskedAgain)
         "",
         "Overflow",
         "Redo from start",
+        "vexil: standard input line 2: (X) Width of One Tile: \"1E39\": Overflow",
         "(X) Width of One Tile:                   2",
     });
     EXPECT_EQ(result.output.substr(0, expected.size()), expected);
@@ -108,10 +105,18 @@ TEST(DialogueRun, InputEndingDuringAQuestionIsReported)
     EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
-TEST(DialogueRun, InputEndingInTheRefusalWaitEndsTheRunQuietly)
+// The answers ending in the wait for the key end the run as they do at a question.
+TEST(DialogueRun, InputEndingInTheRefusalWaitIsReported)
 {
-    ProgramRun result = run("c\n");
-    EXPECT_EQ(result.output, "Choose: (A)Box Array  or  (B)Tiles ? c\n" + refusal);
+    ProgramRun result = run("c\n", 1);
+    std::regex report(
+        "Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? c\n"
+        "Enter either an A or a B\n\nHit Any Key to continue or CTRL\\+BREAK to exit\\.\n"
+        "vexil: standard input line 1: Choose: \\(A\\)Box Array  or  \\(B\\)Tiles \\? \"c\": "
+        "Enter either an A or a B\n\n"
+        "Input past end of file in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}\n"
+        "vexil: Input past end of file\n");
+    EXPECT_TRUE(std::regex_match(result.output, report)) << result.output;
 }
 
 TEST(DialogueRun, CtrlCInTheAnswerFileIsTheBreak)

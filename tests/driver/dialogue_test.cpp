@@ -5,6 +5,7 @@
 #include "base/fatal_error.h"
 #include "driver/dialogue.h"
 #include "support/terminal_screen.h"
+#include "tiles/typical_floor.h"
 
 #include <string>
 #include <vector>
@@ -26,17 +27,7 @@ TEST(Dialogue, TilesModeAsksItsEightQuestions)
 {
     Console console = scriptedConsole({"b\n2\n1\n.1\n3\n2\n.05\n\nfloor\n"}, ConsoleMode::redirectedInput);
     SceneSettings settings = askSettings(console);
-    EXPECT_EQ(console.channel.bytes, lines({
-                                         "Choose: (A)Box Array  or  (B)Tiles ? b",
-                                         "(X) Width of One Tile:                   2",
-                                         "(Y) Height of One Tile:                  1",
-                                         "Round Edge Radius of Tile:               .1",
-                                         "Number of Tiles across:                  3",
-                                         "Number of Tiles down:                    2",
-                                         "Grout Gap Between Tiles:                 .05",
-                                         "Object Name:                             ",
-                                         "File Name:                               floor",
-                                     }));
+    EXPECT_EQ(console.channel.bytes, lines(typicalFloorTranscriptLines()));
     EXPECT_EQ(settings.modeChoice, "b");
     EXPECT_EQ(settings.tileWidth, 2.0f);
     EXPECT_EQ(settings.tileHeight, 1.0f);
@@ -156,18 +147,15 @@ TEST(Dialogue, ModeAnswerIsTheWholeTextUpperCased)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
         Console console = scriptedConsole({std::string(c.typed) + "\n"}, ConsoleMode::redirectedInput);
-        bool inputEndedInTheWait = false;
         try {
             askSettings(console);
             ADD_FAILURE() << "the dialogue ended without its answers";
-        } catch (const FatalError&) {
-        } catch (const InputEnded&) {
-            inputEndedInTheWait = true;
+        } catch (const FatalError& failure) {
+            EXPECT_EQ(failure.message, "Input past end of file");
         }
         const std::string& shown = console.channel.bytes;
         const std::string afterMode = shown.substr(std::min(shown.find('\n') + 1, shown.size()));
         EXPECT_TRUE(afterMode.starts_with(nextShown[c.choice])) << shown;
-        EXPECT_EQ(inputEndedInTheWait, c.choice == refused);
     }
 }
 

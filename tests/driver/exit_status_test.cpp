@@ -69,6 +69,11 @@ const ReportCase reportCases[] = {
     {"Too many files", tileAnswers("floor"), "vexil: floor.dec: Too many files\n", nothing, 4},
     {"Disk full", tileAnswers("floor"), "vexil: floor.dec: Disk full\n", declarationsOnAFullDisk},
     {"Input past end of file", answerFile({"b", "2"}), "vexil: Input past end of file\n", nothing},
+    // The answers end in the wait for the key after a refused first answer.
+    {"Input past end of file", answerFile({"c"}),
+     "vexil: standard input line 1: Choose: (A)Box Array  or  (B)Tiles ? \"c\": Enter either an A or a B\n"
+     "vexil: Input past end of file\n",
+     nothing},
     {"Overflow", tileAnswers("floor", "3E38"), "vexil: Overflow\n", nothing},
     {"*Break*", "b\nab\x03", "vexil: *Break*\n", nothing, 0, 130},
 };
@@ -99,23 +104,16 @@ TEST(ExitStatus, EveryReportHasStatusOneAndItsLineOnStandardError)
     }
 }
 
-// A refused answer asked again, and answers that end in the refusal wait,
-// are no failures.
-TEST(ExitStatus, ZeroForTheBannerAndForAnEndInTheRefusalWait)
+// A refused answer asked again is no failure; standard error names it.
+TEST(ExitStatus, ZeroForTheBanner)
 {
-    const std::string cases[] = {
-        tileAnswers("floor", "2x\n2"),  // refused, then taken
-        answerFile({"c"}),              // the refusal wait meets the end of the answers
-    };
-    for (const auto& input : cases) {
-        RunSetup setup;
-        setup.directory = freshDirectory("exit-status");
-        setup.input = input;
-        setup.errorApart = true;
-        ProgramRun run = runProgram(setup);
-        EXPECT_EQ(run.exitStatus, 0) << run.output;
-        EXPECT_EQ(run.error, "");
-    }
+    RunSetup setup;
+    setup.directory = freshDirectory("exit-status");
+    setup.input = tileAnswers("floor", "2x\n2");  // refused, then taken
+    setup.errorApart = true;
+    ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(run.error, "vexil: standard input line 2: (X) Width of One Tile: \"2x\": Redo from start\n");
 }
 
 // At a terminal the report is on the screen, and nothing is added to it.

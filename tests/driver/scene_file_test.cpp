@@ -183,8 +183,9 @@ TEST(SceneFile, NamesWithDirectoryPartsAreWrittenAsFormed)
     };
     const Case cases[] = {
         {"out/wall", "out/wall.pov", "out/wall.dec", "out/wall.inc"},
-        {"my.dir/Wall", "my.pov", "my.dec", "my.dir/Wall"},
-        {"../up/wall", ".pov", ".dec", "../up/wall"},
+        {"my.dir/Wall", "my.dir/Wall.pov", "my.dir/Wall.dec", "my.dir/Wall.inc"},
+        {"../up/wall", "../up/wall.pov", "../up/wall.dec", "../up/wall.inc"},
+        {"my.dir/Wall.x", "my.dir/Wall.pov", "my.dir/Wall.dec", "my.dir/Wall.x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

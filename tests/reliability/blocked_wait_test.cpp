@@ -197,7 +197,10 @@ TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
             << escaped(inPipe.substr(inPipe.size() - 300));
         EXPECT_TRUE(filesIn(directory).empty()) << "a file was opened during the dialogue";
         const std::string message = blocked.ending.ending == Ending::breakReport ? "*Break*" : blocked.ending.message;
-        EXPECT_EQ(run.error, "vexil: " + message + "\n");
+        // The lines of the answers refused before the signal, then the report's.
+        const std::string reportLine = "vexil: " + message + "\n";
+        ASSERT_TRUE(run.error.ends_with(reportLine)) << run.error.substr(run.error.size() - 200);
+        EXPECT_TRUE(expected.refusals.starts_with(run.error.substr(0, run.error.size() - reportLine.size())));
     } else {
         RunEnding ending = endingOf(run.output + run.error);
         EXPECT_EQ(ending.ending, blocked.ending.ending) << ending.why << "\n" << run.output;

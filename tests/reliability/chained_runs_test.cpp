@@ -104,11 +104,14 @@ TEST_P(ChainedRuns, EachRunBeginsAfterTheLineEndOfTheLastAnswerTaken)
     setup.program = "/bin/sh";
     const std::string vexil = VEXIL_BINARY;
     setup.arguments = {"-c", "'" + vexil + "'; '" + vexil + "'; cat > rest"};
+    // Standard error apart: each run counts the lines of its own answers in the lines that name refused ones.
+    setup.errorApart = true;
     ProgramRun run = runProgram(setup);
 
     const InMemoryRun one = runInMemory(first, TimeOfDay{}), two = runInMemory(second, TimeOfDay{});
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.output, one.console + two.console) << escaped(run.output.substr(run.output.size() / 2));
+    EXPECT_EQ(run.error, one.refusals + two.refusals);
     for (const InMemoryRun* expected : {&one, &two})
         for (const auto& [name, bytes] : expected->files) {
             SCOPED_TRACE(name);

@@ -1,5 +1,5 @@
 // The built program meeting file failures, end to end: each run must show
-// its one report, exit with status 0, and leave every file that was written
+// its one report, exit with status 1, and leave every file that was written
 // before the failure whole (byte for byte what the same answers write in
 // memory) and the file it failed on as far as it got.
 
@@ -143,25 +143,47 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, FileFaults, testing::ValuesIn(fileFaults), []
     return name;
 });
 
-// The console may vanish: a pipe whose reader has gone, or no standard output
-// at all. Neither stops the files, and neither gets into them.
-TEST(BrokenConsole, FilesAreWrittenInFullWithoutAScreen)
+// The transcript may be lost: standard output on a full disk, closed, or a
+// pipe whose reader has gone. None of it stops the files or gets into them:
+// they are written in full. But the run is no success: one line on
+// standard error says what became of standard output, and the status is 1.
+struct LostTranscript {
+    const char* what;
+    ConsoleOutput console;
+    const char* outputFile;  // standard output there, when given
+    const char* errorLine;
+};
+
+const LostTranscript lostTranscripts[] = {
+    {"a full disk", ConsoleOutput::captured, "/dev/full", "vexil: standard output: No space left on device\n"},
+    {"closed", ConsoleOutput::closed, "", "vexil: standard output: Bad file descriptor\n"},
+    {"a reader gone", ConsoleOutput::brokenPipe, "", "vexil: standard output: Broken pipe\n"},
+};
+
+TEST(BrokenConsole, FilesAreWrittenInFullAndTheLostTranscriptIsReported)
 {
-    for (ConsoleOutput console : {ConsoleOutput::brokenPipe, ConsoleOutput::closed}) {
-        SCOPED_TRACE(console == ConsoleOutput::brokenPipe ? "broken pipe" : "closed");
+    for (const LostTranscript& lost : lostTranscripts) {
+        SCOPED_TRACE(lost.what);
         for (const auto& answers : {floorAnswers, boxAnswers}) {
             fs::path directory = freshDirectory("console");
             RunSetup setup;
             setup.input = answerFile(answers);
             setup.directory = directory;
-            setup.console = console;
+            setup.console = lost.console;
+            setup.outputFile = lost.outputFile;
+            setup.errorApart = true;
             ProgramRun run = runProgram(setup);
             ASSERT_FALSE(run.timedOut);
-            EXPECT_EQ(run.exitStatus, 0) << run.output;
-            EXPECT_EQ(run.output, "") << "standard error holds only what the sanitizers would say";
+            EXPECT_EQ(run.exitStatus, 1);
+            EXPECT_EQ(run.error, lost.errorLine);
             InMemoryRun expected = runInMemory(setup.input, TimeOfDay{});
             EXPECT_EQ(differences(filesIn(directory), FileList(expected.files.begin(), expected.files.end())),
                       std::vector<std::string>{});
+            if (answers == floorAnswers) {
+                EXPECT_EQ(readFile(directory / "floor.inc"), crLfText(typicalFloorIncludeLines()));
+                EXPECT_EQ(readFile(directory / "floor.dec"), crLfText(typicalFloorDeclarationLines()));
+                EXPECT_EQ(readFile(directory / "floor.pov"), crLfText(typicalFloorSceneLines()));
+            }
             fs::remove_all(directory);
         }
     }

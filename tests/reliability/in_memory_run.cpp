@@ -14,10 +14,9 @@ InMemoryRun runInMemory(std::string_view input, const TimeOfDay& clock)
         runGenerator(console, channels, [clock] { return clock; });
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
-    } catch (const InputEnded&) {
     }
     closeAllChannels(channels);
-    return {console.channel.bytes, channels.memoryFiles};
+    return {console.channel.bytes, console.errorLines, channels.memoryFiles};
 }
 
 std::optional<OutputFileSet> outputNamesFor(std::string_view input)
@@ -27,7 +26,6 @@ std::optional<OutputFileSet> outputNamesFor(std::string_view input)
         SceneSettings settings = askSettings(console);
         return buildOutputFileSet(settings);
     } catch (const FatalError&) {
-    } catch (const InputEnded&) {
     }
     return std::nullopt;
 }

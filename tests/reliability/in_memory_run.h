@@ -16,6 +16,7 @@ namespace vexil {
 
 struct InMemoryRun {
     std::string console;                       // everything the console showed
+    std::string refusals;                      // the lines on standard error that name refused answers
     std::map<std::string, std::string> files;  // every file opened, by name
 };
 

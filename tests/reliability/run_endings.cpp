@@ -28,6 +28,8 @@ bool endsWith(const std::string& text, const std::string& end)
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
+const std::string refusedAnswerStart = "vexil: standard input line ";
+
 const std::regex reportForm("(.+) in module VEXIL    at address [0-9A-F]{4}:[0-9A-F]{4}");
 
 std::string messageOf(const std::string& line)
@@ -39,6 +41,8 @@ std::string messageOf(const std::string& line)
 }  // namespace
 
 bool isReportLine(const std::string& line) { return std::regex_match(line, reportForm); }
+
+bool isRefusedAnswerLine(const std::string& line) { return startsWith(line, refusedAnswerStart); }
 
 bool isKnownMessage(const std::string& message)
 {
@@ -63,8 +67,14 @@ bool isErrorLineOf(const std::string& line, const std::string& message)
 
 }  // namespace
 
-RunEnding endingOf(const std::string& output)
+RunEnding endingOf(const std::string& shown)
 {
+    // The lines that name refused answers come wherever the answers were
+    // refused, also right after a break's "*Break*", which ends no line.
+    std::string output = shown;
+    for (std::size_t at = output.find(refusedAnswerStart); at != std::string::npos;
+         at = output.find(refusedAnswerStart, at))
+        output.erase(at, std::min(output.find('\n', at), output.size() - 1) - at + 1);
     RunEnding result;
     // The break report has no line end, so the line of standard error follows it on its row.
     const std::string breakEnd = "*Break*vexil: *Break*\n";
@@ -78,9 +88,14 @@ RunEnding endingOf(const std::string& output)
 
     std::vector<std::string> lines = linesOf(output);
     bool endsOnLine = endsWith(output, "\n");
-    // What standard error said last: the report's line, or a warning after the banner.
+    // What standard error said last: the report's line, or warnings after the banner.
+    bool warned = false;
+    while (endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: warning: ")) {
+        warned = true;
+        lines.pop_back();
+    }
     std::string errorLine;
-    if (endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: ")) {
+    if (!warned && endsOnLine && !lines.empty() && startsWith(lines.back(), "vexil: ")) {
         errorLine = lines.back();
         lines.pop_back();
     }
@@ -115,11 +130,8 @@ RunEnding endingOf(const std::string& output)
         result.ending = Ending::report;
         return result;
     }
-    if (!lines.empty() && lines.back() == "Vexil 0.1" &&
-        (errorLine.empty() || startsWith(errorLine, "vexil: warning: object name ")))
+    if (!lines.empty() && lines.back() == "Vexil 0.1" && errorLine.empty())
         result.ending = Ending::banner;
-    else if (errorLine.empty() && !lines.empty() && lines.back() == "Hit Any Key to continue or CTRL+BREAK to exit.")
-        result.ending = Ending::quietEnd;
     else if (endsWith(output, "*Break*"))
         result.why = "the break without its line on standard error";
     else

@@ -1,7 +1,7 @@
 #pragma once
 // How a run of the built program ended, read from what it showed on
 // redirected output with its standard error (a report is followed there by
-// its message, the banner perhaps by a warning about the object name), and
+// its message, the banner perhaps by warnings about the answers), and
 // what the files it left must look like.
 
 #include <filesystem>
@@ -15,7 +15,6 @@ enum class Ending {
     banner,       // "Vexil 0.1" on the last line, no report
     report,       // one report line, the last line
     breakReport,  // "*Break*" at the very end, no report line
-    quietEnd,     // the answers ran out in the refusal wait
     unclear,      // none of these: a fault
 };
 
@@ -28,7 +27,12 @@ struct RunEnding {
 // The report line form: "<message> in module VEXIL    at address XXXX:XXXX".
 bool isReportLine(const std::string& line);
 
-RunEnding endingOf(const std::string& output);
+// The line on standard error that names a refused answer of an answer file:
+// "vexil: standard input line N: ...".
+bool isRefusedAnswerLine(const std::string& line);
+
+// The lines that name refused answers are passed over wherever they stand.
+RunEnding endingOf(const std::string& shown);
 
 // The messages a report may carry.
 bool isKnownMessage(const std::string& message);

@@ -2,7 +2,7 @@
 // answer files of every mode with answers replaced, added, dropped or
 // mangled byte by byte. Each run has a directory of its own, a time limit and
 // a 4 MiB file size limit (which keeps large counts fast and brings in the
-// full disk). Every run must end with the banner or a quiet end and status 0,
+// full disk). Every run must end with the banner and status 0,
 // one report and status 1, or the break and status 130, standard error
 // naming the report's message; the files must be whole, and must be byte for
 // byte what the same answers give in memory, unless the file system refused
@@ -246,6 +246,15 @@ std::vector<std::string> faultsAgainstMemory(const std::string& input, const Pro
     std::vector<std::string> faults;
     if (run.output != expected.console)
         faults.push_back("shown: \"" + escaped(run.output) + "\"\n  in memory: \"" + escaped(expected.console) + "\"");
+    std::string refusals;
+    for (std::size_t start = 0, end; start < run.error.size(); start = end + 1) {
+        end = std::min(run.error.find('\n', start), run.error.size());
+        const std::string line = run.error.substr(start, end - start);
+        if (isRefusedAnswerLine(line)) refusals += line + "\n";
+    }
+    if (refusals != expected.refusals)
+        faults.push_back("refused on standard error: \"" + escaped(refusals) + "\"\n  in memory: \"" +
+                         escaped(expected.refusals) + "\"");
     for (auto& difference : differences(files, FileList(expected.files.begin(), expected.files.end())))
         faults.push_back(difference);
     return faults;
@@ -310,10 +319,9 @@ CaseResult runCase(const std::string& input)
         }
         break;
     case Ending::breakReport: result.outcome = "*Break*"; break;
-    case Ending::quietEnd: result.outcome = "quiet end in the refusal wait"; break;
     case Ending::unclear: result.faults.push_back("unclear ending: " + ending.why); break;
     }
-    if (ending.ending == Ending::breakReport || ending.ending == Ending::quietEnd)
+    if (ending.ending == Ending::breakReport)
         for (auto& fault : faultsOfWholeLines(files)) result.faults.push_back(fault);
     if (result.outcome != "Disk full")
         for (auto& fault : faultsAgainstMemory(input, run, files, result.comparedInMemory))

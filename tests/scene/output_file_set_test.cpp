@@ -1,3 +1,4 @@
+#include "base/fatal_error.h"
 #include "scene/output_file_set.h"
 #include "support/channel_files.h"
 
@@ -18,8 +19,9 @@ struct FileNameCase {
     const char* scene;
 };
 
-// The first dot decides, wherever it stands; without one the three
-// extensions are added.
+// The first dot of the last part of the name decides, wherever it stands
+// there; without one the three extensions are added. A dot in a directory
+// part is part of the path.
 const FileNameCase fileNameCases[] = {
     {"", "Box.inc", "Box.dec", "Box.pov"},
     {"wall", "wall.inc", "wall.dec", "wall.pov"},
@@ -30,8 +32,10 @@ const FileNameCase fileNameCases[] = {
     {"x.dec", "x.dec", "x.dec", "x.pov"},
     {"Wall.INC", "Wall.INC", "Wall.dec", "Wall.pov"},
     {"out/wall", "out/wall.inc", "out/wall.dec", "out/wall.pov"},
-    {"my.dir/wall", "my.dir/wall", "my.dec", "my.pov"},
-    {"../up/wall", "../up/wall", ".dec", ".pov"},
+    {"my.dir/wall", "my.dir/wall.inc", "my.dir/wall.dec", "my.dir/wall.pov"},
+    {"../up/wall", "../up/wall.inc", "../up/wall.dec", "../up/wall.pov"},
+    {"my.dir/wall.x", "my.dir/wall.x", "my.dir/wall.dec", "my.dir/wall.pov"},
+    {"out/.x", "out/.x", "out/.dec", "out/.pov"},
     {"two words", "two words.inc", "two words.dec", "two words.pov"},
 };
 
@@ -45,6 +49,23 @@ TEST(OutputFileSet, FileNamesFollowTheFirstDot)
         EXPECT_EQ(files.includeFileName, c.include);
         EXPECT_EQ(files.declarationFileName, c.declarations);
         EXPECT_EQ(files.sceneFileName, c.scene);
+    }
+}
+
+// A name whose last part is empty names a directory, not a file.
+TEST(OutputFileSet, ANameEndingInASlashIsABadFileName)
+{
+    for (const char* typed : {"/", "out/", "my.dir/"}) {
+        SCOPED_TRACE(typed);
+        SceneSettings settings;
+        settings.fileName = typed;
+        try {
+            buildOutputFileSet(settings);
+            ADD_FAILURE() << "the name was taken";
+        } catch (const FatalError& failure) {
+            EXPECT_EQ(failure.message, "Bad file name");
+            EXPECT_EQ(failure.fileName, typed);
+        }
     }
 }
 

@@ -142,6 +142,17 @@ std::vector<std::string> typicalFloorSceneLines()
     };
 }
 
+std::vector<std::string> typicalFloorTranscriptLines()
+{
+    return {
+        "Choose: (A)Box Array  or  (B)Tiles ? b",         "(X) Width of One Tile:                   2",
+        "(Y) Height of One Tile:                  1",     "Round Edge Radius of Tile:               .1",
+        "Number of Tiles across:                  3",     "Number of Tiles down:                    2",
+        "Grout Gap Between Tiles:                 .05",   "Object Name:                             ",
+        "File Name:                               floor",
+    };
+}
+
 std::vector<std::string> typicalFloorDeclarationLinesFor(const std::string& includeFileName)
 {
     std::vector<std::string> lines = typicalFloorDeclarationLines();

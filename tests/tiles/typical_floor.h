@@ -18,5 +18,8 @@ std::vector<std::string> typicalFloorDeclarationLines();
 std::vector<std::string> typicalFloorDeclarationLinesFor(const std::string& includeFileName);
 // The scene file: the camera three times the larger total, 6.1, back from the grid.
 std::vector<std::string> typicalFloorSceneLines();
+// The dialogue as redirected output shows it: each prompt with its answer,
+// the prompts of 41 characters but the first.
+std::vector<std::string> typicalFloorTranscriptLines();
 
 }  // namespace vexil
