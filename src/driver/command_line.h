@@ -36,9 +36,11 @@ struct CommandLineChoice {
 // size is given only after "="; the last of an option counts. --help and
 // --version give their text and status 0 at once. A long option may be
 // abbreviated to any beginning that no other option shares; "--" ends the
-// options. Anything else (an operand after "--" too, an ambiguous
-// abbreviation), and a missing or malformed value, gives a one-line usage
-// message, the line that points to --help, and status 2.
+// options. An operand (an argument that is not an option, or one after
+// "--") is refused once the options are read, as getopt_long sets operands
+// aside; an unknown or ambiguous option, and a missing or malformed value,
+// at once. A refusal is a one-line usage message, the line that points to
+// --help, and status 2.
 CommandLineChoice readCommandLine(const std::vector<std::string_view>& arguments);
 
 // What the process's arguments ask for, with any reply written out: the exit

@@ -249,30 +249,97 @@ TEST(Boxes37, WhatASizeOfZeroLeavesOut)
               1);
 }
 
-// An edge of length 0 along each axis in turn (that side twice the radius):
-// its shape and its four uses are left out, and nothing else is.
-TEST(Boxes37, EachEdgeOfLengthZeroIsLeftOutAlone)
+// Each edge shape follows its own sizes: an edge of length 0 along each axis
+// in turn (that side twice the radius) leaves that shape out with its four
+// uses, and nothing else; all three at once leave the corners alone, still a
+// union. A negative size, of the radius or of an inner half size, keeps its
+// sign as in version 1, and the shape stays. The first member of the union
+// keeps the signs too.
+TEST(Boxes37, EachEdgeShapeFollowsItsOwnSizes)
 {
     struct Case {
-        float width, height, depth;
-        std::string leftOut;
+        const char* kind;
+        float width, height, depth, radius;
+        std::vector<std::string> shapes;  // the lines of S1, X1, Y1 and Z1
+        std::string firstMember;          // the line after the variant's "  union {"
     };
-    const Case cases[] = {{1, 2, 3, "X1"}, {2, 1, 3, "Y1"}, {2, 3, 1, "Z1"}, {2, 3, 4, ""}};
+    const std::string s1 = "#declare S1 = sphere { <0, 0, 0>, 1 scale ";
+    const std::string x1 = "#declare X1 = cylinder { <-1, 0, 0>, <1, 0, 0>, 1 scale ";
+    const std::string y1 = "#declare Y1 = cylinder { <0, -1, 0>, <0, 1, 0>, 1 scale ";
+    const std::string z1 = "#declare Z1 = cylinder { <0, 0, -1>, <0, 0, 1>, 1 scale ";
+    auto out = [](const std::string& shape) { return "// " + shape + " is left out: it has a size of 0"; };
+    const std::string half = "<.5, .5, .5> }";
+    const Case cases[] = {
+        {"r",
+         1,
+         2,
+         3,
+         .5f,
+         {s1 + half, out("X1"), y1 + half, z1 + "<.5, .5, 1> }"},
+         "    box { <0, -.5, -1.5>, <0, .5, 1.5> }"},
+        {"r",
+         2,
+         1,
+         3,
+         .5f,
+         {s1 + half, x1 + half, out("Y1"), z1 + "<.5, .5, 1> }"},
+         "    box { <-.5, 0, -1.5>, <.5, 0, 1.5> }"},
+        {"r",
+         2,
+         3,
+         1,
+         .5f,
+         {s1 + half, x1 + half, y1 + "<.5, 1, .5> }", out("Z1")},
+         "    box { <-.5, -1, -.5>, <.5, 1, .5> }"},
+        {"r",
+         2,
+         3,
+         4,
+         .5f,
+         {s1 + half, x1 + half, y1 + "<.5, 1, .5> }", z1 + "<.5, .5, 1.5> }"},
+         "    box { <-.5, -1, -2>, <.5, 1, 2> }"},
+        {"f", 1, 1, 1, .5f, {s1 + half, out("X1"), out("Y1"), out("Z1")}, "    object { S1 translate <0, 0, 0> }"},
+        // Narrower than twice the radius: an inner half width of (1 - 1.5) / 2.
+        {"r",
+         1,
+         2,
+         3,
+         .75f,
+         {s1 + "<.75, .75, .75> }", x1 + "<-.25, .75, .75> }", y1 + "<.75, .25, .75> }", z1 + "<.75, .75, .75> }"},
+         "    box { <.25, -.25, -1.5>, <-.25, .25, 1.5> }"},
+        // A negative radius: inner half sizes (2 + 1) / 2, (1 + 1) / 2 and (3 + 1) / 2.
+        {"f",
+         2,
+         1,
+         3,
+         -.5f,
+         {s1 + "<-.5, -.5, -.5> }", x1 + "<1.5, -.5, -.5> }", y1 + "<-.5, 1, -.5> }", z1 + "<-.5, -.5, 2> }"},
+         "    object { S1 translate <-1.5, 1, -2> }"},
+        // A negative width and depth: (-1 - .5) / 2 and (-3 - .5) / 2.
+        {"r",
+         -1,
+         2,
+         -3,
+         .25f,
+         {s1 + "<.25, .25, .25> }", x1 + "<-.75, .25, .25> }", y1 + "<.25, .75, .25> }", z1 + "<.25, .25, -1.75> }"},
+         "    box { <.75, -.75, 1.5>, <-.75, .75, -1.5> }"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.leftOut);
-        const std::vector<std::string> lines = declarationLines(boxSettings("r", c.width, c.height, c.depth, .5f));
-        for (const std::string shape : {"S1", "X1", "Y1", "Z1"}) {
-            int declared = 0, commented = 0, uses = 0;
-            for (const std::string& line : lines) {
-                declared += line.starts_with("#declare " + shape + " = ");
-                commented += line == "// " + shape + " is left out: it has a size of 0";
-                uses += line.starts_with("    object { " + shape + " translate <");
-            }
-            const bool out = shape == c.leftOut;
-            EXPECT_EQ(declared, out ? 0 : 1) << shape;
-            EXPECT_EQ(commented, out ? 1 : 0) << shape;
-            EXPECT_EQ(uses, out ? 0 : shape == "S1" ? 16 : 8) << shape;
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.width << " by " << c.height << " by " << c.depth
+                                        << ", radius " << c.radius);
+        const std::vector<std::string> lines = declarationLines(
+            boxSettings(c.kind, c.width, c.height, c.depth, c.radius));
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 6), c.shapes);
+        const char* names[] = {"S1", "X1", "Y1", "Z1"};
+        for (std::size_t shape = 0; shape < 4; ++shape) {
+            const bool declared = c.shapes[shape].starts_with("#declare ");
+            int uses = 0;
+            for (const std::string& line : lines)
+                uses += line.starts_with(std::string("    object { ") + names[shape] + " translate <");
+            EXPECT_EQ(uses, !declared ? 0 : shape == 0 ? 16 : 8) << names[shape];
         }
+        EXPECT_EQ(countRuns(lines, {"object {", "  union {", c.firstMember}), 2);
     }
 }
 
@@ -288,8 +355,14 @@ TEST(Boxes37, PlainBoxAndSphereVariants)
     const Case cases[] = {
         {"b", 4, 4, -1, "   box { <-2, -2, .5>, <2, 2, -.5> }"},
         {"B", 4, 0, 1, "   box { <-2, 0, -.5>, <2, 0, .5> }"},
+        {"b", -4, 4, 1, "   box { <2, -2, -.5>, <-2, 2, .5> }"},
         {"q", 4, 4, 1, "   sphere { <0, 0, 0>, 1 scale <2, 2, .5> }"},
+        // A sphere of size 0 along each axis in turn draws nothing; a negative
+        // size keeps its sign, as in version 1.
+        {"Q", 0, 4, 1, "   " + emptyObjectLine},
         {"Q", 4, 0, 1, "   " + emptyObjectLine},
+        {"q", 4, 4, 0, "   " + emptyObjectLine},
+        {"q", -4, 4, -1, "   sphere { <0, 0, 0>, 1 scale <-2, 2, -.5> }"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind + " " + c.shape);

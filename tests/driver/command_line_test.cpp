@@ -5,9 +5,15 @@
 #include "support/run_vexil.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
+#include <tuple>
 
+#include <getopt.h>
 #include <gtest/gtest.h>
 
 namespace vexil {
@@ -276,6 +282,285 @@ TEST(CommandLineOptions, EachSetsItsPartOfTheRun)
     EXPECT_EQ(all.language, SceneLanguage::version37);
     EXPECT_EQ(*all.clock, (TimeOfDay{12, 0, 0, 0}));
     EXPECT_EQ(all.answersFile, "s");
+}
+
+// What a command line means: refused (status 2), a help or version text, or
+// the run with its options.
+enum class Outcome { refused, help, version, run };
+
+struct Decision {
+    Outcome outcome = Outcome::run;
+    // Of the run:
+    SceneLanguage language = SceneLanguage::version1;
+    std::string clock;  // HH:MM:SS.CC, or "" for the platform's clock
+    std::string answersFile;
+    bool verbose = false;
+    std::string render;  // "" for none, "own" for the ray tracer's size, or WIDTHxHEIGHT
+    bool operator==(const Decision& other) const
+    {
+        return outcome == other.outcome &&
+               (outcome != Outcome::run ||
+                std::tie(language, clock, answersFile, verbose, render) ==
+                    std::tie(other.language, other.clock, other.answersFile, other.verbose, other.render));
+    }
+};
+
+void PrintTo(const Decision& decision, std::ostream* out)
+{
+    const char* names[] = {"refused", "help", "version", "run"};
+    *out << names[static_cast<int>(decision.outcome)];
+    if (decision.outcome == Outcome::run)
+        *out << (decision.language == SceneLanguage::version37 ? " in 3.7" : " in 1.0") << ", clock '" << decision.clock
+             << "', answers '" << decision.answersFile << "'" << (decision.verbose ? ", -v" : "") << ", render '"
+             << decision.render << "'";
+}
+
+Decision decided(Outcome outcome)
+{
+    Decision decision;
+    decision.outcome = outcome;
+    return decision;
+}
+
+// A whole number of 1 to 65535 written in digits alone.
+bool isPictureSide(const std::string& digits)
+{
+    return !digits.empty() && digits.size() <= 5 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::stoi(digits) >= 1 && std::stoi(digits) <= 65535;
+}
+
+// The program's options, as GNU getopt_long is given them, with what taking
+// each means. A new option is one more entry here (and, when it sets
+// something of the run, a field of Decision); the spellings below then try
+// it too, and its abbreviations with the others'.
+struct Option {
+    const char* name;
+    int argument;  // no_argument, required_argument or optional_argument
+    char letter;   // its short form, 0 for none
+    Decision (*take)(Decision, const char* value);
+};
+
+const Option options[] = {
+    {"help", no_argument, 0, [](Decision, const char*) { return decided(Outcome::help); }},
+    {"version", no_argument, 0, [](Decision, const char*) { return decided(Outcome::version); }},
+    {"language", required_argument, 0,
+     [](Decision decision, const char* value) {
+         if (value == std::string_view("1.0"))
+             decision.language = SceneLanguage::version1;
+         else if (value == std::string_view("3.7"))
+             decision.language = SceneLanguage::version37;
+         else
+             decision.outcome = Outcome::refused;
+         return decision;
+     }},
+    {"clock", required_argument, 0,
+     [](Decision decision, const char* value) {
+         static const std::regex time("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9](\\.[0-9][0-9])?");
+         if (!std::regex_match(value, time)) return decided(Outcome::refused);
+         decision.clock = std::string(value) + (std::strlen(value) == 8 ? ".00" : "");
+         return decision;
+     }},
+    {"save-answers", required_argument, 0,
+     [](Decision decision, const char* value) {
+         if (*value == 0) return decided(Outcome::refused);
+         decision.answersFile = value;
+         return decision;
+     }},
+    {"verbose", no_argument, 'v',
+     [](Decision decision, const char*) {
+         decision.verbose = true;
+         return decision;
+     }},
+    {"render", optional_argument, 0,
+     [](Decision decision, const char* value) {
+         if (!value) {
+             decision.render = "own";
+             return decision;
+         }
+         const std::string size = value;
+         const std::size_t cross = size.find_first_of("xX");
+         if (cross == std::string::npos || !isPictureSide(size.substr(0, cross)) ||
+             !isPictureSide(size.substr(cross + 1)))
+             return decided(Outcome::refused);
+         decision.render = std::to_string(std::stoi(size.substr(0, cross))) + "x" +
+                           std::to_string(std::stoi(size.substr(cross + 1)));
+         return decision;
+     }},
+};
+
+// The decision of a GNU program that reads `arguments` with getopt_long on
+// the table above, in its usual order (operands set aside, options taken
+// wherever they stand until "--"), acts on each option as it comes (help
+// and version at once), and takes no operand.
+Decision gnuDecision(const std::vector<std::string>& arguments)
+{
+    std::vector<option> table;
+    std::string letters;
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        table.push_back({options[i].name, options[i].argument, nullptr, 256 + static_cast<int>(i)});
+        if (options[i].letter) letters += std::string(1, options[i].letter) + (options[i].argument ? ":" : "");
+    }
+    table.push_back({nullptr, 0, nullptr, 0});
+    std::vector<std::string> copies = {"vexil"};
+    copies.insert(copies.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& copy : copies) argv.push_back(copy.data());
+    argv.push_back(nullptr);
+
+    // The usual order, whatever this process was started with.
+    const char* strict = std::getenv("POSIXLY_CORRECT");
+    const std::optional<std::string> kept = strict ? std::optional<std::string>(strict) : std::nullopt;
+    ::unsetenv("POSIXLY_CORRECT");
+    optind = 0;  // from the start, as a new process
+    opterr = 0;
+    Decision decision;
+    const int argc = static_cast<int>(argv.size()) - 1;
+    for (int got; decision.outcome == Outcome::run &&
+                  (got = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
+        if (got == '?' || got == ':') {
+            decision.outcome = Outcome::refused;
+            break;
+        }
+        const Option* taken = nullptr;
+        for (const Option& o : options)
+            if (got == 256 + static_cast<int>(&o - options) || (o.letter && got == o.letter)) taken = &o;
+        decision = taken->take(decision, optarg);
+    }
+    if (decision.outcome == Outcome::run && optind < argc) decision.outcome = Outcome::refused;
+    if (kept) ::setenv("POSIXLY_CORRECT", kept->c_str(), 1);
+    return decision;
+}
+
+Decision vexilDecision(const std::vector<std::string>& arguments)
+{
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const CommandLineChoice choice = readCommandLine(views);
+    if (!choice.reply) {
+        const RunOptions& options = choice.options;
+        Decision run = decided(Outcome::run);
+        run.language = options.language;
+        if (options.clock) run.clock = timeOfDayText(*options.clock);
+        run.answersFile = options.answersFile;
+        run.verbose = options.verbose;
+        if (options.render)
+            run.render = options.render->width == 0
+                             ? "own"
+                             : std::to_string(options.render->width) + "x" + std::to_string(options.render->height);
+        return run;
+    }
+    const CommandLineReply& reply = *choice.reply;
+    if (reply.exitStatus == 2 && reply.standardOutput.empty() && !reply.standardError.empty())
+        return decided(Outcome::refused);
+    if (reply.exitStatus == 0 && reply.standardError.empty()) {
+        if (reply.standardOutput.starts_with("Usage: vexil ")) return decided(Outcome::help);
+        if (reply.standardOutput.starts_with("vexil 0.1\n")) return decided(Outcome::version);
+    }
+    ADD_FAILURE() << "a reply that is neither a refusal, the help nor the version: " << reply.exitStatus << "\n"
+                  << reply.standardOutput << reply.standardError;
+    return decided(Outcome::refused);
+}
+
+// Spellings at the edges of what getopt_long takes: abbreviations, an empty
+// option name, a prefix of several options, a value in the option or in the
+// next argument, "--", "-" and other operands before and after the options.
+TEST(CommandLineSpellings, AreTakenAndRefusedAsGetoptLongDoes)
+{
+    const std::vector<std::vector<std::string>> spellings = {
+        {},
+        {"--language=3.7"},
+        {"--language", "3.7"},
+        {"--lang=3.7"},
+        {"--l", "1.0"},
+        {"--language=3.7", "--language=1.0"},
+        {"--language=3.7", "--lang", "1.0", "--language", "3.7"},
+        {"--language="},
+        {"--language", ""},
+        {"--language"},
+        {"--language", "--help"},
+        {"--language", "--"},
+        {"--language=3.7=1.0"},
+        {"--languages=3.7"},
+        {"--Language=3.7"},
+        {"--=3.7"},
+        {"--="},
+        {"--=", "--help"},
+        {"--"},
+        {"--", "--"},
+        {"--", "--help"},
+        {"--", "floor"},
+        {"--language=3.7", "--"},
+        {"--language=3.7", "--", "--"},
+        {"--help"},
+        {"--h"},
+        {"--he"},
+        {"--help=all"},
+        {"--help="},
+        {"--HELP"},
+        {"---help"},
+        {"--helpme"},
+        {"--version"},
+        {"--v"},
+        {"--ver"},
+        {"--version", "--bogus"},
+        {"--bogus", "--version"},
+        {"--help", "--version"},
+        {"--language=2", "--help"},
+        {"--help", "--language=2"},
+        {"-"},
+        {""},
+        {"-", "--help"},
+        {"floor"},
+        {"floor", "--help"},
+        {"floor", "--bogus"},
+        {"floor", "--"},
+        {"--help", "floor"},
+        {"--language", "3.7", "floor"},
+        {"floor", "--language=3.7"},
+        {"-h"},
+        {"-x"},
+        {"-xyz"},
+        {"-", "-"},
+        // The options of a run's loop: a short option alone and in a cluster,
+        // values in the option and after it, an optional value.
+        {"-v"},
+        {"-vv"},
+        {"-vx"},
+        {"-xv"},
+        {"-v", "floor"},
+        {"floor", "-v"},
+        {"--verb"},
+        {"--verbose=1"},
+        {"--ve"},
+        {"--clock=08:00:02.80"},
+        {"--clock", "08:00:02"},
+        {"--c", "23:59:59.99"},
+        {"--clock=24:00:00"},
+        {"--clock=12:00:00.5"},
+        {"--clock"},
+        {"--clock", "--help"},
+        {"--save-answers=my answers.txt"},
+        {"--save-answers="},
+        {"--save", "-v"},
+        {"--s=x", "--sa=y"},
+        {"--save-answers"},
+        {"--render"},
+        {"--render=80x60"},
+        {"--r=1X65535"},
+        {"--render", "80x60"},
+        {"--render="},
+        {"--render=0x60"},
+        {"--render=65536x1"},
+        {"--render=080x060"},
+        {"--render=80x60", "--render"},
+        {"--re", "--ren=8x6"},
+        {"-v", "--render=8x6", "--lang=3.7", "--clock", "01:02:03", "--save=a", "--"},
+    };
+    for (const auto& arguments : spellings) {
+        std::string shown;
+        for (const std::string& argument : arguments) shown += " '" + argument + "'";
+        EXPECT_EQ(vexilDecision(arguments), gnuDecision(arguments)) << "vexil" << shown;
+    }
 }
 
 // Without arguments the program is the interactive run; the example answer

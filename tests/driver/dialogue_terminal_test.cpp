@@ -2,17 +2,18 @@
 // the screen the user sees. Every step waits for the screen to show what it
 // should, and the terminal's settings must be as before once the run is over.
 
+#include "reliability/process_watch.h"
 #include "support/pty_session.h"
 #include "support/test_files.h"
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <termios.h>
 
 namespace vexil {
 
@@ -105,41 +106,26 @@ TEST_F(TerminalRun, RefusedNumbersShowTheirMessagesInPlace)
     expectEndWithSettingsRestored("k", 130);
 }
 
-// A process blocked in its read sleeps in that system call and is not woken
-// until input comes; one that polls in a loop wakes again and again.
-struct WaitState {
-    char state = '?';      // R running, S sleeping
-    long systemCall = -1;  // the call it sleeps in, -1 while running
-    long wakeUps = -1;     // context switches so far
-};
-
-WaitState waitState(pid_t process)
+// A process that waits for a key without a time limit sleeps in a read of
+// the terminal that no timer ends (the terminal's VMIN above 0 and VTIME 0),
+// or in a poll or select whose time limit is none; one that polls in a loop
+// sleeps with a limit, or in another call, or runs.
+bool sleepsWithoutATimeLimit(const SystemCallState& wait, int terminal)
 {
-    WaitState wait;
-    const std::string proc = "/proc/" + std::to_string(process);
-    std::ifstream stat(proc + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close != std::string::npos && close + 2 < text.size()) wait.state = text[close + 2];
-    std::ifstream call(proc + "/syscall");
-    std::string first;
-    if (call >> first && first != "running") wait.systemCall = std::stol(first);
-    std::ifstream status(proc + "/status");
-    long voluntary = -1, involuntary = -1;
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) voluntary = std::stol(line.substr(24));
-        if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) involuntary = std::stol(line.substr(27));
+    if (wait.state != 'S' || wait.arguments.size() < 6) return false;
+    termios settings{};
+    switch (wait.call) {
+    case SYS_read: return ::tcgetattr(terminal, &settings) == 0 && settings.c_cc[VMIN] > 0 && settings.c_cc[VTIME] == 0;
+    case SYS_ppoll: return wait.arguments[2] == 0;  // no timespec
+    case SYS_pselect6: return wait.arguments[4] == 0;
+#ifdef SYS_poll
+    case SYS_poll: return static_cast<int>(wait.arguments[2]) < 0;
+#endif
+#ifdef SYS_select
+    case SYS_select: return wait.arguments[4] == 0;
+#endif
+    default: return false;
     }
-    wait.wakeUps = voluntary + involuntary;
-    return wait;
-}
-
-bool sleepsInInputWait(const WaitState& wait)
-{
-    // read, poll, select, pselect6, ppoll on x86-64
-    static const long inputCalls[] = {0, 7, 23, 270, 271};
-    return wait.state == 'S' &&
-           std::find(std::begin(inputCalls), std::end(inputCalls), wait.systemCall) != std::end(inputCalls);
 }
 
 TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
@@ -152,20 +138,16 @@ TEST_F(TerminalRun, RefusalWaitSleepsUntilAKeyThenAsksAgain)
                    cursorAt(3, 0);
         },
         "the refusal alone on a cleared screen");
-    // Once it has gone to sleep waiting for input, it is not woken again
-    // until a key comes: over a window of a third of a second it neither runs
-    // nor switches in and out of the processor.
+    // It waits for the key without a time limit: nothing but a key, or a
+    // signal, wakes it.
     auto deadline = std::chrono::steady_clock::now() + screenTimeout;
-    WaitState asleep = waitState(session.child);
-    while (!sleepsInInputWait(asleep) && std::chrono::steady_clock::now() < deadline) {
+    SystemCallState asleep = systemCallStateOf(session.child);
+    while (!sleepsWithoutATimeLimit(asleep, session.slave) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        asleep = waitState(session.child);
+        asleep = systemCallStateOf(session.child);
     }
-    ASSERT_TRUE(sleepsInInputWait(asleep)) << "state " << asleep.state << ", system call " << asleep.systemCall;
-    std::this_thread::sleep_for(std::chrono::milliseconds(330));
-    WaitState later = waitState(session.child);
-    EXPECT_TRUE(sleepsInInputWait(later)) << "state " << later.state << ", system call " << later.systemCall;
-    EXPECT_EQ(later.wakeUps, asleep.wakeUps) << "the wait woke up without a key";
+    ASSERT_TRUE(sleepsWithoutATimeLimit(asleep, session.slave))
+        << "state " << asleep.state << ", system call " << asleep.call;
     typeKeys(session, "\x1b[A");  // any key, also one with an escape sequence
     expectScreen(
         [&](const TerminalScreen&) {

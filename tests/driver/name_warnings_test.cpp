@@ -10,13 +10,17 @@ namespace vexil {
 
 namespace {
 
-// The answers that decide what the declarations file declares.
+// The answers that decide what the declarations file declares. Only the
+// chosen mode's sizes are set, as in a run, where the other mode's stay 0:
+// a tile shape judged by the box sizes, or the reverse, then shows.
 struct Scene {
     const char* mode;
     const char* boxKind;
     const char* randomTextures;
     float edgeRadius;
     SceneLanguage language = SceneLanguage::version1;
+    float width = 1, height = 1, depth = 1;  // of a tile or a box
+    int across = 2, down = 2, deep = 1;
 };
 
 const Scene tiles{"b", "", "", .1f};
@@ -31,6 +35,17 @@ const Scene plainBoxes{"a", "b", "n", .1f};
 const Scene spheres{"a", "q", "n", .1f};
 const Scene randomBoxes{"a", "r", "y", .1f};  // 2 x 2 x 1: textures 1 to 4
 const Scene randomBoxesIn37{"a", "r", "Y", .1f, SceneLanguage::version37};
+// One edge of length 0 each, the others not, in 3.7 and in version 1.
+const Scene narrowTilesIn37{"b", "", "", .5f, SceneLanguage::version37, 1, 2};       // R1 left out
+const Scene lowTilesIn37{"b", "", "", .5f, SceneLanguage::version37, 2, 1};          // U1 left out
+const Scene narrowBoxesIn37{"a", "r", "n", .5f, SceneLanguage::version37, 1, 2, 3};  // X1 left out
+const Scene lowBoxesIn37{"a", "f", "n", .5f, SceneLanguage::version37, 2, 1, 3};     // Y1 left out
+const Scene flatBoxesIn37{"a", "r", "n", .5f, SceneLanguage::version37, 2, 3, 1};    // Z1 left out
+const Scene narrowBoxes{"a", "r", "n", .5f, SceneLanguage::version1, 1, 2, 3};
+// Random textures on no box, or one.
+const Scene noRandomBoxes{"a", "r", "y", .1f, SceneLanguage::version1, 1, 1, 1, 0, 2, 1};
+const Scene noRandomBoxesDown{"a", "r", "y", .1f, SceneLanguage::version1, 1, 1, 1, 2, -1, 1};
+const Scene oneRandomBox{"a", "r", "y", .1f, SceneLanguage::version1, 1, 1, 1, 1, 1, 1};
 
 std::optional<std::string> warningFor(const Scene& scene, const std::string& objectName)
 {
@@ -39,10 +54,17 @@ std::optional<std::string> warningFor(const Scene& scene, const std::string& obj
     settings.boxKind = scene.boxKind;
     settings.randomTextures = scene.randomTextures;
     settings.edgeRadius = scene.edgeRadius;
-    settings.tileWidth = settings.tileHeight = 1;
-    settings.boxWidth = settings.boxHeight = settings.boxDepth = 1;
-    settings.countAcross = settings.countDown = 2;
-    settings.countDeep = 1;
+    if (scene.mode == std::string("b")) {
+        settings.tileWidth = scene.width;
+        settings.tileHeight = scene.height;
+    } else {
+        settings.boxWidth = scene.width;
+        settings.boxHeight = scene.height;
+        settings.boxDepth = scene.depth;
+    }
+    settings.countAcross = static_cast<std::int16_t>(scene.across);
+    settings.countDown = static_cast<std::int16_t>(scene.down);
+    settings.countDeep = static_cast<std::int16_t>(scene.deep);
     settings.objectName = objectName;
     return objectNameWarning(recordsFor(settings), scene.language);
 }
@@ -51,6 +73,12 @@ std::string declared(const std::string& name, const std::string& made)
 {
     return "vexil: warning: object name \"" + name + "\" makes " + made +
            ", which the declarations file already declares";
+}
+
+std::string unreadable(const std::string& name)
+{
+    return "vexil: warning: object name \"" + name + "\" makes " + name +
+           "1, which the ray tracer cannot read as a name";
 }
 
 struct NameCase {
@@ -89,6 +117,18 @@ const NameCase nameCases[] = {
     {"every edge shape with the radius", sharpTilesIn37, "R", ""},
     {"an edge of length 0", halfRadiusTilesIn37, "R", ""},
     {"beside a corner sphere that has a size", halfRadiusTilesIn37, "S", declared("S", "S1")},
+    {"the tiles' X edge of length 0", narrowTilesIn37, "R", ""},
+    {"beside a Y edge that has a length", narrowTilesIn37, "U", declared("U", "U1")},
+    {"the tiles' Y edge of length 0", lowTilesIn37, "U", ""},
+    {"beside an X edge that has a length", lowTilesIn37, "R", declared("R", "R1")},
+    {"the boxes' X edge of length 0", narrowBoxesIn37, "X", ""},
+    {"beside a Y edge", narrowBoxesIn37, "Y", declared("Y", "Y1")},
+    {"and a Z edge that have a length", narrowBoxesIn37, "Z", declared("Z", "Z1")},
+    {"the frames' Y edge of length 0", lowBoxesIn37, "Y", ""},
+    {"beside an X edge that has a length", lowBoxesIn37, "X", declared("X", "X1")},
+    {"the boxes' Z edge of length 0", flatBoxesIn37, "Z", ""},
+    {"beside a Y edge that has a length", flatBoxesIn37, "Y", declared("Y", "Y1")},
+    {"an X edge of length 0 in version 1", narrowBoxes, "X", declared("X", "X1")},
 
     // Words of the ray tracer's language.
     {"tile2", tiles, "tile", "vexil: warning: object name \"tile\" makes tile2, a word of the ray tracer's language"},
@@ -108,6 +148,27 @@ const NameCase nameCases[] = {
      "vexil: warning: object name \"\xce\xa9mega\" makes \xce\xa9mega1, which the ray tracer cannot read as a name"},
     {"a control byte, shown as its code", tiles, "a\x1b[2J",
      "vexil: warning: object name \"a\\x1b[2J\" makes a\\x1b[2J1, which the ray tracer cannot read as a name"},
+    // Each end of the letters, the digits and "_", and the characters just outside.
+    {"A first", tiles, "A", ""},
+    {"Z first", tiles, "Z", ""},
+    {"a first", tiles, "a", ""},
+    {"z first", tiles, "z", ""},
+    {"_ alone", tiles, "_", ""},
+    {"0 after a letter", tiles, "x0", ""},
+    {"9 after a letter", tiles, "x9", ""},
+    {"@ first", tiles, "@", unreadable("@")},
+    {"[ first", tiles, "[", unreadable("[")},
+    {"^ first", tiles, "^", unreadable("^")},
+    {"` first", tiles, "`", unreadable("`")},
+    {"{ first", tiles, "{", unreadable("{")},
+    {"0 first", tiles, "0x", unreadable("0x")},
+    {"9 first", tiles, "9x", unreadable("9x")},
+    {"/ after a letter", tiles, "x/", unreadable("x/")},
+    {": after a letter", tiles, "x:", unreadable("x:")},
+    {"@ after a letter", tiles, "x@", unreadable("x@")},
+    {"[ after a letter", tiles, "x[", unreadable("x[")},
+    {"` after a letter", tiles, "x`", unreadable("x`")},
+    {"{ after a letter", tiles, "x{", unreadable("x{")},
 
     // Longer than the 255 characters the ray tracer reads: the variants
     // add one, the textures "Tex" and the number of the last box.
@@ -120,6 +181,11 @@ const NameCase nameCases[] = {
      "vexil: warning: object name \"" + std::string(252, 'A') + "\" makes " + std::string(252, 'A') +
          "Tex4, longer than the 255 characters the ray tracer reads in a name"},
     {"no textures without random textures", roundedBoxes, std::string(252, 'A'), ""},
+    {"no texture on no box across", noRandomBoxes, std::string(252, 'A'), ""},
+    {"no texture on a count down below 0", noRandomBoxesDown, std::string(252, 'A'), ""},
+    {"a texture on one box", oneRandomBox, std::string(252, 'A'),
+     "vexil: warning: object name \"" + std::string(252, 'A') + "\" makes " + std::string(252, 'A') +
+         "Tex1, longer than the 255 characters the ray tracer reads in a name"},
 
     // What the version-1 scene file's shapes.inc declares and cannot declare again.
     {"a function of shapes.inc", tiles, "f_helix",
@@ -154,6 +220,41 @@ TEST(ObjectNameWarning, FollowsTheRunOnStandardError)
     const std::string declarations = readFile(setup.directory / "floor.dec");
     EXPECT_NE(declarations.find("\r\n#declare S1 = quadric { Sphere scale < .1  .1  .1 > }\r\n"), std::string::npos);
     EXPECT_NE(declarations.find("\r\n#declare S1 =\r\nobject {\r\n"), std::string::npos) << "the variant as typed";
+}
+
+// A name that only one language's files declare, in a run of each: the
+// warnings are those of the run's language. With a radius of 0, version 1
+// still declares S1 and 3.7 leaves it out; only version 1's scene includes
+// shapes.inc, with its function f_helix1.
+TEST(ObjectNameWarning, EachLanguageWarnsOfItsOwnFiles)
+{
+    struct Case {
+        const char* language;
+        const char* objectName;
+        const char* radius;
+        std::string error;
+    };
+    const std::string helix =
+        "vexil: warning: object name \"f_helix\" makes f_helix1, which shapes.inc declares as a function\n";
+    const Case cases[] = {
+        {"1.0", "S", "0", declared("S", "S1") + "\n"},
+        {"3.7", "S", "0", ""},
+        {"3.7", "S", ".1", declared("S", "S1") + "\n"},
+        {"1.0", "f_helix", ".1", helix},
+        {"3.7", "f_helix", ".1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.objectName + " radius " + c.radius);
+        RunSetup setup;
+        setup.directory = freshDirectory("name-warning-language");
+        setup.input = answerFile({"b", "2", "1", c.radius, "3", "2", ".05", c.objectName, "floor"});
+        setup.arguments = {std::string("--language=") + c.language};
+        setup.errorApart = true;
+        ProgramRun run = runProgram(setup);
+        EXPECT_EQ(run.exitStatus, 0) << run.output;
+        EXPECT_TRUE(run.output.ends_with("\nVexil 0.1\n")) << run.output;
+        EXPECT_EQ(run.error, c.error);
+    }
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ TEST_P(CurrentFiles, AreTheKeptFiles)
     setup.environment = fakeTimeEnvironment("2026-12-20 " + set.clock + "5");
     setup.environment.push_back("TZ=" + set.zone);
     const ProgramRun run = runProgram(setup);
-    // Three sets overflow in the sizes or the camera: their report, status 1; the others end with the banner.
+    // The sets that overflow (in the layout, a bounding box, the header's thickness) end with their report,
+    // status 1; the others with the banner.
     const RunEnding ending = endingOf(run.output);
     if (ending.ending == Ending::report)
         EXPECT_EQ(ending.message, "Overflow") << run.output;
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(AnswerSets, CurrentFiles, testing::ValuesIn(answerSets(
 TEST(CurrentFiles, TheKeptTableHoldsEveryAnswerSet)
 {
     const std::vector<AnswerSet> sets = answerSets();
-    ASSERT_EQ(sets.size(), 34u);
+    ASSERT_EQ(sets.size(), 36u);
     std::vector<std::string> names;
     for (const AnswerSet& set : sets) {
         EXPECT_FALSE(set.answers.empty()) << set.name;
@@ -129,7 +130,7 @@ TEST(CurrentFiles, TheKeptTableHoldsEveryAnswerSet)
         ++directories;
         EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end()) << entry.path();
     }
-    EXPECT_EQ(directories, 32);  // the two overflow sets write no file
+    EXPECT_EQ(directories, 34);  // the two overflow sets write no file
 }
 
 }  // namespace

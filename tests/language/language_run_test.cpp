@@ -104,7 +104,12 @@ TEST(LanguageRun, CurrentLanguageFilesAreTheWritersBytesThroughRealFiles)
 }
 
 // Every refusal of the platform and every overflow ends the run with the
-// same report, address included, in either language.
+// same report, address included, in either language, and at the same place:
+// the same files are there. Each size that can overflow is tried by each of
+// its answers: in the layout (a tile's width and height, each side of a
+// box), in the header's thickness (the radius), in a tile's bounding box
+// (its width and height), which 3.7 does not write but computes, and in the
+// camera's distance (each total of either mode).
 TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
 {
     struct Failure {
@@ -112,30 +117,62 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
         std::vector<std::string> answers;
         const char* fullFile;  // made a link to /dev/full first, when given
         const char* message;
+        std::vector<std::string> files;  // there after the run
+    };
+    const std::vector<std::string> none, opened = {"x.dec", "x.inc"};
+    auto tiles = [](const char* width, const char* height, const char* radius, const char* across = "1",
+                    const char* down = "1") {
+        return std::vector<std::string>{"b", width, height, radius, across, down, ".1", "", "x"};
+    };
+    auto boxes = [](const char* width, const char* height, const char* depth, const char* across = "1",
+                    const char* down = "1", const char* deep = "1") {
+        return std::vector<std::string>{"a", "r", width, height, depth, ".1", across, down, deep, ".1", "n", "", "x"};
     };
     const Failure failures[] = {
         {"declarations named like the include file",
          {"b", "2", "1", ".1", "3", "2", ".05", "", "x.dec"},
          nullptr,
-         "File already open"},
+         "File already open",
+         none},
         {"missing directory",
          {"a", "q", "2", "2", "1", ".1", "2", "2", "1", "1", "n", "", "gone/x"},
          nullptr,
-         "Path not found"},
+         "Path not found",
+         none},
         {"declarations on a full disk",
          {"a", "r", "2", "2", "1", ".1", "2", "2", "1", "1", "y", "", "x"},
          "x.dec",
-         "Disk full"},
-        {"include file on a full disk", {"b", "2", "1", ".1", "3", "2", ".05", "", "x"}, "x.inc", "Disk full"},
-        {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow"},
+         "Disk full",
+         {"x.inc"}},
+        {"include file on a full disk",
+         {"b", "2", "1", ".1", "3", "2", ".05", "", "x"},
+         "x.inc",
+         "Disk full",
+         {"x.dec"}},
+        {"total too large", {"b", "3E38", "1", ".1", "3", "2", ".05", "", "x"}, nullptr, "Overflow", none},
+        {"total too large by the height", tiles("1", "3E38", ".1", "2", "3"), nullptr, "Overflow", none},
+        {"box total too large by the width", boxes("3E38", "1", "1", "2"), nullptr, "Overflow", none},
+        {"box total too large by the height", boxes("1", "3E38", "1", "1", "2"), nullptr, "Overflow", none},
+        {"box total too large by the depth", boxes("1", "1", "3E38", "1", "1", "2"), nullptr, "Overflow", none},
+        {"thickness too large", tiles("1", "1", "2E38"), nullptr, "Overflow", opened},
         // In a bounding box of the tile objects, which 3.7 does not write but computes.
-        {"bounding box too large", {"b", "3.4028234E38", "1E38", "0", "1", "1", "0", "", "x"}, nullptr, "Overflow"},
+        {"bounding box too large",
+         {"b", "3.4028234E38", "1E38", "0", "1", "1", "0", "", "x"},
+         nullptr,
+         "Overflow",
+         opened},
+        {"bounding box too large by the height", tiles("1", "3.4028234E38", "0"), nullptr, "Overflow", opened},
+        {"camera too far by the tiles' width", tiles("2E38", "1", ".1"), nullptr, "Overflow", opened},
+        {"camera too far by the tiles' height", tiles("1", "2E38", ".1"), nullptr, "Overflow", opened},
+        {"camera too far by the boxes' width", boxes("2E38", "1", "1"), nullptr, "Overflow", opened},
+        {"camera too far by the boxes' height", boxes("1", "2E38", "1"), nullptr, "Overflow", opened},
     };
     REQUIRE_TOOL(fakeTimeInstalled(), "libfaketime", "faketime");
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.what);
         std::string outputs[2];
         for (int language = 0; language < 2; ++language) {
+            SCOPED_TRACE(language == 1 ? "3.7" : "1.0");
             auto directory = freshDirectory("language-failure");
             if (failure.fullFile) fs::create_symlink("/dev/full", directory / failure.fullFile);
             std::vector<std::string> arguments;
@@ -143,6 +180,9 @@ TEST(LanguageRun, FailuresAreReportedAsInTheDefault)
             ProgramRun run = runVexilIn(directory, answerFile(failure.answers), arguments);
             EXPECT_EQ(run.exitStatus, 1);
             outputs[language] = run.output;
+            std::vector<std::string> files;
+            for (const auto& [name, bytes] : filesIn(directory)) files.push_back(name);
+            EXPECT_EQ(files, failure.files);
         }
         EXPECT_NE(outputs[0].find("\n" + std::string(failure.message) + " in module"), std::string::npos) << outputs[0];
         EXPECT_EQ(outputs[1], outputs[0]);

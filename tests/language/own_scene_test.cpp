@@ -2,7 +2,8 @@
 // examples includes a tile set and a box array with random textures, each
 // declarations file first and the include file as an object, with its own
 // camera, lights and global settings. It renders without a warning, also
-// around a box array of a single box.
+// around a box array of a single box, and shows the floor's tiles in both
+// their textures.
 
 #include "language/stopped_clock_runs.h"
 #include "support/ray_tracer.h"
@@ -37,11 +38,16 @@ TEST(OwnScene, VexilsObjectsRenderInAHandWrittenScene)
             ASSERT_EQ(runVexilIn(directory, answers, {"--language=3.7"}).exitStatus, 0);
         fs::copy_file(examples / "own-scene.pov", directory / "own-scene.pov");
 
-        RayTracerRun render = runCurrentRayTracer(directory, "own-scene.pov", "own-scene.png");
+        RayTracerRun render = runCurrentRayTracer(directory, "own-scene.pov", "own-scene.ppm", "+FP");
         EXPECT_EQ(render.exitStatus, 0) << render.log;
         EXPECT_EQ(rayTracerComplaints(render.log), std::vector<std::string>{}) << render.log;
-        PngSize size = pngSize(readFile(directory / "own-scene.png"));
-        EXPECT_TRUE(size.valid && size.width == 80 && size.height == 60) << render.log;
+        const RgbImage picture = readPpm(readFile(directory / "own-scene.ppm"));
+        ASSERT_TRUE(picture.width == 80 && picture.height == 60) << render.log;
+        // The floor of ten by ten tiles covers a good part of the picture, in
+        // both tile textures; the boxes' random textures are not these colours.
+        const VariantColours colours = countVariantColours(picture);
+        EXPECT_GT(colours.firstVariant, 300);
+        EXPECT_GT(colours.secondVariant, 300);
     }
 }
 

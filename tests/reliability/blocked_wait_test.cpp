@@ -1,8 +1,10 @@
 // An ending signal while the run waits for a file: in the open of a FIFO that
 // has no reader yet, and in a write into a pipe whose reader takes nothing.
 // Either wait must end within a moment with the signal's report, whenever the
-// signal comes: before the system call begins, during it, or after a write
-// that stopped short, when the rest would wait again.
+// signal comes: before the system call begins, while it sleeps, or while a
+// write sleeps after part of it went into the pipe, when the rest would wait
+// again. A signal said to come during a call is sent only once the waiting
+// thread sleeps in that call.
 
 #include "base/ending_signals.h"
 #include "base/fatal_error.h"
@@ -16,14 +18,17 @@
 #include "support/test_files.h"
 
 #include <csignal>
-#include <ctime>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vexil {
@@ -32,58 +37,104 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sends SIGTERM to this process after `delay` nanoseconds (at once for 0).
-bool signalAfter(long delay)
-{
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGTERM;
-    timer_t timer;
-    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return false;
-    itimerspec when{};
-    when.it_value.tv_nsec = delay == 0 ? 1 : delay;
-    return ::timer_settime(timer, 0, &when, nullptr) == 0;
-}
-
 enum class Wait { fifoOpen, fullPipeWrite };
 
-// The delays put the signal before the system call (0: it is noted while the
-// timer is set), at its start and well inside it.
-TEST(BlockedWaitDeathTest, AnOpenOrAWriteEndsWheneverTheSignalComes)
+// When the signal comes: before the system call (it is noted first), while
+// the call sleeps with nothing done, or while a write sleeps for room for
+// the rest of what it was given, part of it in the pipe already.
+enum class Moment { beforeTheCall, asleepInTheCall, asleepAfterPartOfAWrite };
+
+struct BlockedWaitCase {
+    const char* name;
+    Wait wait;
+    Moment moment;
+};
+
+void PrintTo(const BlockedWaitCase& blocked, std::ostream* out) { *out << blocked.name; }
+
+const BlockedWaitCase blockedWaitCases[] = {
+    {"OpenSignalledBefore", Wait::fifoOpen, Moment::beforeTheCall},
+    {"OpenSignalledAsleep", Wait::fifoOpen, Moment::asleepInTheCall},
+    {"WriteSignalledBefore", Wait::fullPipeWrite, Moment::beforeTheCall},
+    {"WriteSignalledAsleepIntoAFullPipe", Wait::fullPipeWrite, Moment::asleepInTheCall},
+    {"WriteSignalledAsleepAfterPartOfIt", Wait::fullPipeWrite, Moment::asleepAfterPartOfAWrite},
+};
+
+// Sends SIGTERM to this process once the calling thread sleeps in the system
+// call `call`, from a thread that blocks every signal, so that the signal,
+// and the wake-ups after it, come to the thread that waits. Without such a
+// sleep within the poll's time the process is killed, and the check fails.
+std::thread signalWhenAsleepIn(long call)
 {
+    const auto caller = static_cast<pid_t>(::syscall(SYS_gettid));
+    return std::thread([caller, call] {
+        sigset_t all;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        ::kill(::getpid(), waitUntil([&] { return sleepsInSystemCall(caller, call); }) ? SIGTERM : SIGKILL);
+    });
+}
+
+// Fills the pipe of `writer` to the last byte it takes.
+bool fillPipe(int writer)
+{
+    const int flags = ::fcntl(writer, F_GETFL);
+    if (flags < 0 || ::fcntl(writer, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+    const std::string block(4096, 'p');
+    while (::write(writer, block.data(), block.size()) > 0) {
+    }
+    while (::write(writer, "p", 1) > 0) {
+    }
+    return errno == EAGAIN && ::fcntl(writer, F_SETFL, flags) == 0;
+}
+
+struct BlockedWaitDeathTest : testing::TestWithParam<BlockedWaitCase> {};
+
+// Whenever the signal comes, the wait ends at once with its report; a write
+// keeps the count of what the pipe took, and its file is closed.
+TEST_P(BlockedWaitDeathTest, EndsWheneverTheSignalComes)
+{
+    const BlockedWaitCase& blocked = GetParam();
     const fs::path directory = freshDirectory("blocked-wait");
     const fs::path fifo = directory / "x.inc";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    for (Wait wait : {Wait::fifoOpen, Wait::fullPipeWrite}) {
-        for (long delay : {0L, 1000L, 100000L, 5000000L}) {
-            SCOPED_TRACE(std::string(wait == Wait::fifoOpen ? "open" : "write") + ", " + std::to_string(delay));
-            EXPECT_EXIT(
-                {
-                    ::alarm(20);  // a wait that never ends is killed, and the check fails
-                    restoreDefaultEndingSignals();
-                    installEndingSignalHandlers();
-                    if (wait == Wait::fifoOpen) {
-                        ChannelTable table;
-                        EXIT_UNLESS(1, signalAfter(delay));
-                        EXIT_UNLESS(2, fatalMessageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
-                    } else {
-                        int ends[2];
-                        EXIT_UNLESS(3, ::pipe(ends) == 0);
-                        OutputChannel file = fileChannel(1, ends[1], "pipe");
-                        EXIT_UNLESS(4, signalAfter(delay));
-                        // A whole buffer, four times what the pipe takes.
-                        EXIT_UNLESS(5, fatalMessageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) ==
-                                           "Terminated");
-                        EXIT_UNLESS(6, file.bytesWritten <= static_cast<std::uint64_t>(::fcntl(ends[0], F_GETPIPE_SZ)));
-                        EXIT_UNLESS(7, file.descriptor == -1);  // closed with the failure
-                    }
-                    std::_Exit(0);
-                },
-                testing::ExitedWithCode(0), "");
-        }
-    }
+    EXPECT_EXIT(
+        {
+            ::alarm(30);  // a wait that never ends is killed, and the check fails
+            restoreDefaultEndingSignals();
+            installEndingSignalHandlers();
+            std::thread watcher;
+            const long call = blocked.wait == Wait::fifoOpen ? SYS_openat : SYS_write;
+            if (blocked.wait == Wait::fifoOpen) {
+                ChannelTable table;
+                if (blocked.moment == Moment::beforeTheCall) ::raise(SIGTERM);
+                if (blocked.moment != Moment::beforeTheCall) watcher = signalWhenAsleepIn(call);
+                EXIT_UNLESS(2, fatalMessageOf([&] { openChannel(table, 1, fifo.string()); }) == "Terminated");
+            } else {
+                int ends[2];
+                EXIT_UNLESS(3, ::pipe(ends) == 0);
+                const auto pipeSize = static_cast<std::uint64_t>(::fcntl(ends[0], F_GETPIPE_SZ));
+                if (blocked.moment == Moment::asleepInTheCall) EXIT_UNLESS(4, fillPipe(ends[1]));
+                OutputChannel file = fileChannel(1, ends[1], "pipe");
+                if (blocked.moment == Moment::beforeTheCall) ::raise(SIGTERM);
+                if (blocked.moment != Moment::beforeTheCall) watcher = signalWhenAsleepIn(call);
+                // A whole buffer, four times what the pipe takes.
+                EXIT_UNLESS(5,
+                            fatalMessageOf([&] { writeItem(file, std::string(fileBufferSize, 'x')); }) == "Terminated");
+                if (blocked.moment == Moment::asleepInTheCall) EXIT_UNLESS(6, file.bytesWritten == 0);
+                if (blocked.moment == Moment::asleepAfterPartOfAWrite) EXIT_UNLESS(7, file.bytesWritten == pipeSize);
+                EXIT_UNLESS(8, file.bytesWritten <= pipeSize);
+                EXIT_UNLESS(9, file.descriptor == -1);  // closed with the failure
+            }
+            if (watcher.joinable()) watcher.join();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
     fs::remove_all(directory);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryMoment, BlockedWaitDeathTest, testing::ValuesIn(blockedWaitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EndingSignal {
     int signal;
@@ -136,14 +187,15 @@ std::vector<std::string> manyRefusals()
     return answers;
 }
 
-// Whether `shown` is the start of `dialogue`, then the start of the report
-// of `ending` (or all of it and its address).
+// Whether `shown` is the start of `dialogue`, then the report of `ending`:
+// its start at least (a pipe that takes nothing more keeps only what its
+// last page had room for), or all of it and its address.
 bool dialogueThenReport(const std::string& shown, const std::string& dialogue, const EndingSignal& ending)
 {
     const std::string report = ending.ending == Ending::breakReport
                                    ? "*Break*"
                                    : "\n" + std::string(ending.message) + " in module VEXIL    at address ";
-    for (std::size_t split = 0; split <= shown.size() && split <= dialogue.size(); ++split) {
+    for (std::size_t split = 0; split < shown.size() && split <= dialogue.size(); ++split) {
         if (shown.compare(0, split, dialogue, 0, split) != 0) break;
         const std::string rest = shown.substr(split);
         if (report.starts_with(rest) || rest.starts_with(report)) return true;
@@ -179,8 +231,12 @@ TEST_P(BlockedRun, EndsWithTheReportOfTheSignal)
     setup.errorApart = true;
     bool waiting = false;
     setup.duringRun = [&](pid_t run) {
+        // Asleep in the open of the FIFO, waiting for its reader, or in a write, waiting for room in the pipe.
+        const long call = blocked.wait == RunWait::fileOpen ? SYS_openat : SYS_write;
         waiting = waitUntil([&] {
-            return blocked.wait == RunWait::fileOpen ? waitChannelOf(run) == "wait_for_partner" : waitsInPipeWrite(run);
+            return sleepsInSystemCall(run, call) &&
+                   (blocked.wait == RunWait::fileOpen ? waitChannelOf(run) == "wait_for_partner"
+                                                      : waitsInPipeWrite(run));
         });
         ::kill(run, waiting ? blocked.ending.signal : SIGKILL);
     };

@@ -1,7 +1,9 @@
 // The built program meeting links among the names of its files. A file the
 // run has written is never opened again by a later channel of the run,
 // whatever path leads to it: the run ends with "File already open" before
-// that file is emptied, and every file written before is whole.
+// that file is emptied, and every file written before is whole. The line on
+// standard error names the file refused, the later of the two, as the
+// report's address does.
 
 #include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
@@ -35,6 +37,7 @@ struct LinkCase {
     std::vector<std::string> whole;           // written in full before the refusal
     std::map<std::string, std::string> kept;  // files from before the run, bytes unchanged
     std::vector<std::string> links;           // still links after the run
+    const char* refused;                      // the file that the line on standard error names
 };
 
 void PrintTo(const LinkCase& link, std::ostream* out) { *out << link.what; }
@@ -51,25 +54,29 @@ const LinkCase linkCases[] = {
      linkTo("x.pov", "x.inc"),
      {"x.inc", "x.dec"},
      {},
-     {"x.pov"}},
+     {"x.pov"},
+     "x.pov"},
     {"a dangling link from the scene file to the include file, boxes",
      boxAnswers,
      linkTo("x.pov", "x.inc"),
      {"x.inc", "x.dec"},
      {},
-     {"x.pov"}},
+     {"x.pov"},
+     "x.pov"},
     {"a dangling link from the scene file to the declarations file",
      tileAnswers,
      linkTo("x.pov", "x.dec"),
      {"x.inc", "x.dec"},
      {},
-     {"x.pov"}},
+     {"x.pov"},
+     "x.pov"},
     {"a dangling link from the scene file to the declarations file, boxes",
      boxAnswers,
      linkTo("x.pov", "x.dec"),
      {"x.inc", "x.dec"},
      {},
-     {"x.pov"}},
+     {"x.pov"},
+     "x.pov"},
     {"a chain of links from the scene file to the include file",
      tileAnswers,
      [](const fs::path& d) {
@@ -78,7 +85,8 @@ const LinkCase linkCases[] = {
      },
      {"x.inc", "x.dec"},
      {},
-     {"x.pov", "y"}},
+     {"x.pov", "y"},
+     "x.pov"},
     {"a link spelling the include file through a directory",
      boxAnswers,
      [](const fs::path& d) {
@@ -87,7 +95,24 @@ const LinkCase linkCases[] = {
      },
      {"x.inc", "x.dec"},
      {},
-     {"x.pov"}},
+     {"x.pov"},
+     "x.pov"},
+    // The other way round: the earlier file a link to the later one, which
+    // the earlier one's open makes.
+    {"a dangling link from the include file to the scene file",
+     tileAnswers,
+     linkTo("x.inc", "x.pov"),
+     {"x.inc", "x.dec"},
+     {},
+     {"x.inc"},
+     "x.pov"},
+    {"a dangling link from the declarations file to the include file",
+     boxAnswers,
+     linkTo("x.dec", "x.inc"),
+     {},
+     {},
+     {"x.dec"},
+     "x.dec"},
     // Both exist before the run: refused before any file is touched.
     {"a hard link between the include and the scene file",
      tileAnswers,
@@ -99,7 +124,8 @@ const LinkCase linkCases[] = {
      },
      {},
      {{"x.inc", "the user's own file"}, {"x.pov", "the user's own file"}},
-     {}},
+     {},
+     "x.pov"},
     {"a link from the include file to an existing declarations file",
      boxAnswers,
      [](const fs::path& d) {
@@ -110,7 +136,20 @@ const LinkCase linkCases[] = {
      },
      {},
      {{"x.dec", "the user's own file"}},
-     {"x.inc"}},
+     {"x.inc"},
+     "x.dec"},
+    {"a link from the scene file to an existing declarations file",
+     boxAnswers,
+     [](const fs::path& d) {
+         {
+             std::ofstream(d / "x.dec") << "the user's own file";
+         }
+         fs::create_symlink("x.dec", d / "x.pov");
+     },
+     {},
+     {{"x.dec", "the user's own file"}},
+     {"x.pov"},
+     "x.pov"},
 };
 
 struct LinkedNames : testing::TestWithParam<LinkCase> {};
@@ -123,11 +162,13 @@ TEST_P(LinkedNames, AFileOfTheRunIsNeverOpenedAgain)
     RunSetup setup;
     setup.input = answerFile(link.answers);
     setup.directory = directory;
+    setup.errorApart = true;
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 1) << run.output;
-    RunEnding ending = endingOf(run.output);
+    EXPECT_EQ(run.error, "vexil: " + std::string(link.refused) + ": File already open\n");
+    RunEnding ending = endingOf(run.output + run.error);
     EXPECT_EQ(ending.ending, Ending::report) << ending.why << "\n" << run.output;
     EXPECT_EQ(ending.message, "File already open");
 

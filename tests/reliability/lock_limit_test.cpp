@@ -14,6 +14,7 @@
 #include "reliability/process_watch.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
+#include "support/test_files.h"
 
 #include <chrono>
 #include <filesystem>
@@ -22,7 +23,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,22 +34,6 @@ namespace {
 
 // 216 boxes with random textures, some 80 KB of them: more than a pipe takes.
 const std::vector<std::string> boxAnswers = {"a", "r", "1", "1", "1", ".1", "6", "6", "6", ".1", "y", "", "x"};
-
-// Everything the pipe's writers put into it until the last of them closes it.
-std::string readToEnd(int reader)
-{
-    std::string bytes;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd ready{reader, POLLIN, 0};
-        if (::poll(&ready, 1, 100) <= 0) continue;
-        char buffer[65536];
-        ssize_t got = ::read(reader, buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got > 0) bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
 
 TEST(LockUnderADescriptorLimit, AFinishedIncludeFileStaysLockedWhileTheRunGoesOn)
 {
@@ -81,10 +65,11 @@ TEST(LockUnderADescriptorLimit, AFinishedIncludeFileStaysLockedWhileTheRunGoesOn
             setup.input = answerFile({"b", "2", "1", ".1", "3", "2", ".05", "", "y"});
             second = runProgram(setup);
         }
+        // Read until the first run closes its end: in waits, not in tries that find the pipe empty.
+        ::fcntl(reader, F_SETFL, ::fcntl(reader, F_GETFL) & ~O_NONBLOCK);
         declarations = readToEnd(reader);
     };
     ProgramRun firstRun = runProgram(first);
-    ::close(reader);
 
     ASSERT_TRUE(finishedAndWaiting) << "the first run never waited with its include file finished:\n"
                                     << firstRun.output;

@@ -7,6 +7,7 @@
 
 #include "base/fatal_error.h"
 #include "output/channel_table.h"
+#include "reliability/in_memory_run.h"
 #include "reliability/run_endings.h"
 #include "support/run_vexil.h"
 
@@ -75,6 +76,7 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     if (own.stream == Stream::input) setup.inputFile = streamFile;
     if (own.stream == Stream::output) setup.outputFile = streamFile;
     if (own.stream == Stream::error) setup.errorFile = streamFile;
+    setup.errorApart = true;
     ProgramRun run = runProgram(setup);
 
     ASSERT_FALSE(run.timedOut);
@@ -85,6 +87,9 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     if (own.stream == Stream::input) {
         EXPECT_EQ(after, answers) << "the answers were overwritten";
     }
+    // Standard error names the file refused, also when it is that file.
+    const std::string errorLine = "vexil: " + std::string(own.fileOfRun) + ": File already open\n";
+    EXPECT_EQ(own.stream == Stream::error ? after : run.error, errorLine);
     // The log and the error file hold only what the program showed, none of the generated lines.
     for (const char* generated : {"#declare", "camera", "composite"})
         EXPECT_EQ(after.find(generated), std::string::npos) << generated << " in " << escaped(after);
@@ -100,6 +105,67 @@ TEST_P(OwnStreams, AreRefusedBeforeAnyFileIsEmptied)
     fs::remove_all(directory);
     fs::remove_all(elsewhere);
 }
+
+// A run started with some of its standard streams closed (<&-, >&-, 2>&-).
+// Its files must not take their numbers: the console, the report's line or
+// the warning would then write into a file, or a file would be refused as
+// one of the run's own streams. The name S gives standard error a warning to
+// write; without standard input the dialogue ends at once, and no file is
+// made.
+struct ClosedCase {
+    const char* name;
+    bool input, output, error;  // closed at the start
+};
+
+void PrintTo(const ClosedCase& closed, std::ostream* out) { *out << closed.name; }
+
+const ClosedCase closedCases[] = {
+    {"ErrorClosed", false, false, true},         {"OutputAndErrorClosed", false, true, true},
+    {"InputClosed", true, false, false},         {"InputAndErrorClosed", true, false, true},
+    {"InputAndOutputClosed", true, true, false}, {"AllClosed", true, true, true},
+};
+
+struct ClosedStreams : testing::TestWithParam<ClosedCase> {};
+
+TEST_P(ClosedStreams, GiveNoFileOfTheRunTheirNumbers)
+{
+    const ClosedCase& closed = GetParam();
+    const std::string answers = answerFile({"b", "2", "1", ".1", "3", "2", ".05", "S", "x"});
+    RunSetup setup;
+    setup.directory = freshDirectory("closed-streams");
+    setup.input = answers;
+    setup.inputClosed = closed.input;
+    setup.console = closed.output ? ConsoleOutput::closed : ConsoleOutput::captured;
+    setup.errorClosed = closed.error;
+    setup.errorApart = !closed.error;
+    ProgramRun run = runProgram(setup);
+
+    ASSERT_FALSE(run.timedOut);
+    // Without standard output the files are written, but the transcript is lost: no success either.
+    EXPECT_EQ(run.exitStatus, closed.input || closed.output ? 1 : 0) << run.output;
+    const FileList expected = closed.input ? FileList{} : [&] {
+        const InMemoryRun inMemory = runInMemory(answers, TimeOfDay{});
+        return FileList(inMemory.files.begin(), inMemory.files.end());
+    }();
+    EXPECT_EQ(differences(filesIn(setup.directory), expected), std::vector<std::string>{});
+    const std::string errorLine = closed.input ? "vexil: Input past end of file\n"
+                                               : "vexil: warning: object name \"S\" makes S1, which the "
+                                                 "declarations file already declares\n";
+    if (!closed.output) {
+        const RunEnding ending = endingOf(run.output + (closed.error ? errorLine : run.error));
+        EXPECT_EQ(ending.ending, closed.input ? Ending::report : Ending::banner) << ending.why << "\n" << run.output;
+        if (closed.input) {
+            EXPECT_EQ(ending.message, "Input past end of file");
+        }
+    }
+    if (!closed.error) {
+        EXPECT_EQ(run.error, errorLine);
+    }
+    fs::remove_all(setup.directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, ClosedStreams, testing::ValuesIn(closedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The same file reached at the open itself, as when a name is changed to
 // lead to the log after the names were looked at: refused before it is

@@ -170,10 +170,11 @@ VariantColours countVariantColours(const RgbImage& image)
     VariantColours counts;
     counts.rendered = true;
     for (std::size_t at = 0; at + 2 < image.rgb.size(); at += 3) {
-        int red = image.rgb[at], green = image.rgb[at + 1];
-        if (red * 10 > green * 11)
+        const int red = image.rgb[at], green = image.rgb[at + 1], blue = image.rgb[at + 2];
+        if (std::abs(green - blue) > 2) continue;
+        if (red * 100 > green * 104)
             ++counts.firstVariant;
-        else if (green * 10 > red * 14)
+        else if (green * 100 > red * 115)
             ++counts.secondVariant;
     }
     return counts;

@@ -51,10 +51,13 @@ RgbImage readPpm(const std::string& bytes);
 RgbImage readPng(const std::string& bytes);
 
 // The pixels of the two object variants in a picture of the fixed textures:
-// the first variant's texture is reddish (red .6, green .5), the second's
-// greener (red .3, green .5). Shading scales the components alike, so their
-// ratio tells the textures apart; the black background, and the tiles' grout
-// (red .75, green .85), fall between and count for neither.
+// the first variant's texture is reddish (red .6, green .5, blue .5), the
+// second's greener (red .3, green .5, blue .5). White light and the gamma of
+// any scene (the files' own, or a scene of one's own) change the components
+// alike, so green and blue stay equal and red stays above them, or below:
+// that tells the textures apart. The black background, the tiles' grout
+// (blue below green), a sky (blue above green) count for neither, and so
+// does almost every pixel of a random texture.
 struct VariantColours {
     bool rendered = false;  // the ray tracer made an 80 by 60 picture
     std::string problem;    // why not, with its log

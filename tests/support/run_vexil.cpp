@@ -120,6 +120,8 @@ ProgramRun runProgram(const RunSetup& setup)
         if (setup.console == ConsoleOutput::captured) ::dup2(out, 1);
         if (setup.console == ConsoleOutput::brokenPipe) ::dup2(pipeEnds[1], 1);
         if (setup.console == ConsoleOutput::closed) ::close(1);
+        if (setup.inputClosed) ::close(0);
+        if (setup.errorClosed) ::close(2);
         // Whatever the test runner left open must not count against the limit.
         ::close_range(3, ~0U, 0);
         if (setup.fileLimit > 0) {

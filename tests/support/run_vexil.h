@@ -32,6 +32,8 @@ struct RunSetup {
     std::vector<std::string> environment;     // "NAME=value", in place of or beside the inherited ones
     std::chrono::milliseconds limit{120000};  // killed when it runs longer
     ConsoleOutput console = ConsoleOutput::captured;
+    bool inputClosed = false;          // descriptor 0 not open at all (`input` unused)
+    bool errorClosed = false;          // descriptor 2 not open at all
     std::filesystem::path inputFile;   // when set, standard input is read from there instead of `input`
     std::filesystem::path outputFile;  // when set, standard output goes there (for instance /dev/full)
     std::filesystem::path errorFile;   // when set, standard error goes there

@@ -251,6 +251,32 @@ TEST(TextureBlock37, PlainColourWithoutAlpha)
     }
 }
 
+// The scale is the box's half sizes, each with its sign; a scale of 0 along
+// any one axis is 1 there alone. The same in a pattern and in a plain colour.
+TEST(TextureBlock37, AScaleOfZeroIsOneAlongThatAxisAlone)
+{
+    struct Case {
+        float x, y, z;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 2, .5f, "    scale <1, 2, .5>"},    {2, 0, .5f, "    scale <2, 1, .5>"},
+        {2, .25f, 0, "    scale <2, .25, 1>"},  {-2, .25f, -.5f, "    scale <-2, .25, -.5>"},
+        {-0.0f, -1, 0, "    scale <1, -1, 1>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        LayoutDimensions layout;
+        layout.boxHalfX = c.x, layout.boxHalfY = c.y, layout.boxHalfZ = c.z;
+        for (const std::vector<std::string>& lines :
+             {blockLines(patternDraw(1), firstStep(), layout),
+              blockLines(plainDraw(.5f, .25f, .125f, .95f, -.05f), stepWithAlpha("alpha 0.0", 0), layout)}) {
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_EQ(lines[lines.size() - 2], c.line);
+        }
+    }
+}
+
 // On each side of the two ends of the filter: an alpha of 0 is none, the
 // smallest shown is one and hardly scales; .9999999 scales by 5000000.5;
 // an alpha of 1 hides the surface, which is left unscaled.

@@ -207,31 +207,65 @@ TEST(Tiles37, EdgesOfLengthZeroAreLeftOut)
               2);
 }
 
-// An edge of length 0 along one axis: its shape and its two uses are left
-// out, and nothing else is.
-TEST(Tiles37, EachEdgeOfLengthZeroIsLeftOutAlone)
+// Each edge shape follows its own sizes: a size of 0 along any of its axes
+// (an edge of length 0 where the tile is as wide or as high as twice the
+// radius) leaves it out with its uses, and nothing else; a negative size,
+// of the radius or of an inner half size, keeps its sign as in version 1,
+// and the shape stays. The variant's core box keeps the signs too.
+TEST(Tiles37, EachEdgeShapeFollowsItsOwnSizes)
 {
     struct Case {
-        float width, height;
-        std::string leftOut;
+        float width, height, radius;
+        std::vector<std::string> shapes;  // the lines of S1, R1 and U1
+        std::string coreBox;
     };
-    const Case cases[] = {{1, 2, "R1"}, {2, 1, "U1"}, {2, 2, ""}};
+    const std::string s1 = "#declare S1 = sphere { <0, 0, 0>, 1 scale ";
+    const std::string r1 = "#declare R1 = cylinder { <-1, 0, 0>, <1, 0, 0>, 1 scale ";
+    const std::string u1 = "#declare U1 = cylinder { <0, -1, 0>, <0, 1, 0>, 1 scale ";
+    auto out = [](const std::string& shape) { return "// " + shape + " is left out: it has a size of 0"; };
+    const Case cases[] = {
+        {1, 2, .5f, {s1 + "<.5, .5, .5> }", out("R1"), u1 + "<.5, .5, .5> }"}, "<0, -.5, -.5>, <0, .5, .5>"},
+        {2, 1, .5f, {s1 + "<.5, .5, .5> }", r1 + "<.5, .5, .5> }", out("U1")}, "<-.5, 0, -.5>, <.5, 0, .5>"},
+        {2,
+         2,
+         .5f,
+         {s1 + "<.5, .5, .5> }", r1 + "<.5, .5, .5> }", u1 + "<.5, .5, .5> }"},
+         "<-.5, -.5, -.5>, <.5, .5, .5>"},
+        // Narrower than twice the radius: an inner half width of (1 - 1.5) / 2.
+        {1,
+         2,
+         .75f,
+         {s1 + "<.75, .75, .75> }", r1 + "<-.25, .75, .75> }", u1 + "<.75, .25, .75> }"},
+         "<.25, -.25, -.75>, <-.25, .25, .75>"},
+        // A negative radius: inner half sizes (2 + 1) / 2 and (1 + 1) / 2.
+        {2,
+         1,
+         -.5f,
+         {s1 + "<-.5, -.5, -.5> }", r1 + "<1.5, -.5, -.5> }", u1 + "<-.5, 1, -.5> }"},
+         "<-1.5, -1, .5>, <1.5, 1, -.5>"},
+        // A negative width: (-1 - .5) / 2.
+        {-1,
+         1,
+         .25f,
+         {s1 + "<.25, .25, .25> }", r1 + "<-.75, .25, .25> }", u1 + "<.25, .25, .25> }"},
+         "<.75, -.25, -.25>, <-.75, .25, .25>"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.leftOut);
-        const TileFiles files = writeTilesInMemory(tileSettings({c.width, c.height, .5f, 2, 1, .05f}),
+        SCOPED_TRACE(testing::Message() << c.width << " by " << c.height << ", radius " << c.radius);
+        const TileFiles files = writeTilesInMemory(tileSettings({c.width, c.height, c.radius, 2, 1, .05f}),
                                                    SceneLanguage::version37);
-        for (const std::string shape : {"S1", "R1", "U1"}) {
-            int declared = 0, commented = 0, uses = 0;
-            for (const std::string& line : files.declarationLines) {
-                declared += line.starts_with("#declare " + shape + " = ");
-                commented += line == "// " + shape + " is left out: it has a size of 0";
-                uses += line.starts_with("    object { " + shape + " translate <");
-            }
-            const bool out = shape == c.leftOut;
-            EXPECT_EQ(declared, out ? 0 : 1) << shape;
-            EXPECT_EQ(commented, out ? 1 : 0) << shape;
-            EXPECT_EQ(uses, out ? 0 : shape == "S1" ? 8 : 4) << shape;
+        const auto& lines = files.declarationLines;
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 5), c.shapes);
+        const char* names[] = {"S1", "R1", "U1"};
+        for (std::size_t shape = 0; shape < 3; ++shape) {
+            const bool declared = c.shapes[shape].starts_with("#declare ");
+            int uses = 0;
+            for (const std::string& line : lines)
+                uses += line.starts_with(std::string("    object { ") + names[shape] + " translate <");
+            EXPECT_EQ(uses, !declared ? 0 : shape == 0 ? 8 : 4) << names[shape];
         }
+        EXPECT_EQ(countRuns(lines, {"object {", "  union {", "    box { " + c.coreBox + " }"}), 2);
     }
 }
 
