@@ -99,6 +99,20 @@ TEST(Render, ARayTracerEndedByASignalIsAFailure)
               "vexil: povray ended by signal 11 (Segmentation fault)\n");
 }
 
+// A run whose transcript was lost ended with a failure: nothing is rendered.
+TEST(Render, NotAfterALostTranscript)
+{
+    const fs::path directory = freshDirectory("render-lost"), tools = freshDirectory("render-lost-stand-in");
+    RunSetup setup = answerRun(directory, floorAnswers("floor"), {"--render"},
+                               {standInRayTracer(tools, recordingArguments)});
+    setup.console = ConsoleOutput::closed;
+    ProgramRun run = runProgram(setup);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_TRUE(run.error.starts_with("vexil: standard output: ")) << run.error;
+    EXPECT_FALSE(fs::exists(tools / "povray.argv"));
+    EXPECT_TRUE(fs::exists(directory / "floor.pov"));
+}
+
 // No povray on PATH: one line naming the package, status 1, the files kept.
 TEST(Render, WithoutTheRayTracerNamesItsPackage)
 {
