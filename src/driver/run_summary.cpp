@@ -34,7 +34,7 @@ std::string readingsLine(const ClockReadings& readings)
     }
     return "vexil: the random textures came from " + count + " of the clock, " + std::to_string(readings.changes + 1) +
            " different, from " + timeOfDayText(readings.first) + " to " + timeOfDayText(readings.last) +
-           "; no one --clock draws them again\n";
+           "; no single --clock draws them again\n";
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(ClockOption, VerboseGivesTheRangeOfAMovingClock)
     ProgramRun run = runWith(freshDirectory("clock-moving"), fourBoxAnswers, {"--verbose"}, environment);
     ASSERT_EQ(run.exitStatus, 0) << run.output << run.error;
     EXPECT_NE(run.error.find("\nvexil: the random textures came from 24 readings of the clock, 24 different, from "
-                             "08:00:00.00 to 08:00:00.23; no one --clock draws them again\n"),
+                             "08:00:00.00 to 08:00:00.23; no single --clock draws them again\n"),
               std::string::npos)
         << run.error;
 }
