@@ -11,7 +11,9 @@
 // - blanks and tabs around a line do not change a number answer;
 // - a number line has one form whatever its kind: malformed or of the wrong
 //   type mark for the real kind exactly when for the integer kind, and an
-//   accepted integer is the accepted real rounded to a whole number.
+//   accepted integer is the accepted real rounded to a whole number;
+// - an accepted answer of any kind, written as an answer file's line
+//   (answerLine), reads back as the same answer.
 
 #include "console/answer_conversion.h"
 
@@ -103,6 +105,14 @@ void checkNumbers(std::string_view line)
     check(sameResult(convertAnswer(padded, AnswerKind::integerAnswer), integer));
 }
 
+void checkReadsBack(std::string_view line)
+{
+    for (AnswerKind kind : {AnswerKind::textAnswer, AnswerKind::realAnswer, AnswerKind::integerAnswer}) {
+        ConvertedAnswer answer = convertAnswer(line, kind);
+        if (answer.refusal == Refusal::none) check(sameResult(convertAnswer(answerLine(answer, kind), kind), answer));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -110,5 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view line(reinterpret_cast<const char*>(data), size);
     checkText(line);
     checkNumbers(line);
+    checkReadsBack(line);
     return 0;
 }

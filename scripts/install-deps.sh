@@ -4,7 +4,7 @@
 set -euo pipefail
 what=${1:-build}
 build_packages=(cmake g++ make)
-test_packages=(pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev povray faketime tzdata libvterm-dev tmux clang libclang-rt-14-dev man-db hyperfine time lintian file
+test_packages=(pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev povray faketime tzdata libvterm-dev libpng-dev tmux clang libclang-rt-14-dev man-db hyperfine time lintian file
                g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user)
 
 packages=("${build_packages[@]}")

@@ -9,14 +9,23 @@
 # Many tests wait on a terminal, a clock or a child program and leave the
 # cores idle, so the next build compiles while a build's tests run, and the
 # programs for the other machines build beside the fuzzers and the first build.
+#
+# A step that fails does not stop the others; the last line says whether
+# every step passed, or names those that failed (and the status is then 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step in the foreground says how long it took, counted from the start.
 begun=$SECONDS
+failed=()
 step() {
-  local from=$SECONDS
-  "$@"
-  echo "test.sh: $* took $((SECONDS - from)) s (at $((SECONDS - begun)) s)"
+  local from=$SECONDS status=0
+  "$@" || status=$?
+  local outcome=""
+  if [ "$status" -ne 0 ]; then
+    outcome=", FAILED with status $status"
+    failed+=("$*")
+  fi
+  echo "test.sh: $* took $((SECONDS - from)) s (at $((SECONDS - begun)) s)$outcome"
 }
 
 step scripts/install-deps.sh test
@@ -52,7 +61,15 @@ stop_running() {
   local pid
   for pid in "${running[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
 }
-trap stop_running EXIT
+# Stopped by anything but a step's failure (an interrupt, a fault of this
+# script), the last line still says so.
+summarised=0
+on_exit() {
+  local status=$?
+  stop_running
+  [ "$summarised" = 1 ] || echo "test.sh: FAILED: stopped before the last step (status $status)"
+}
+trap on_exit EXIT
 
 start cross-build scripts/cross-platforms.sh build
 step fuzz/run-fuzzers.sh 10
@@ -63,3 +80,12 @@ step finish cross-build
 step scripts/cross-platforms.sh compare build/release/vexil
 step finish sanitize-build
 step ctest --preset sanitize-portable
+
+summarised=1
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "test.sh: every step passed"
+else
+  joined=$(printf '%s; ' "${failed[@]}")
+  echo "test.sh: FAILED: ${joined%; }"
+  exit 1
+fi

@@ -6,5 +6,5 @@ int main(int argc, char** argv)
     vexil::ignoreFileSizeSignal();
     vexil::ProcessArguments arguments = vexil::answerCommandLine(argc, argv);
     if (arguments.exitStatus) return *arguments.exitStatus;
-    return vexil::runProgram(arguments.language);
+    return vexil::runProgram(arguments.options);
 }

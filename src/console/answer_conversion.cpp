@@ -4,6 +4,7 @@
 #include "output/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vexil {
@@ -264,6 +265,40 @@ ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind)
 {
     if (kind == AnswerKind::textAnswer) return convertText(line);
     return convertNumber(line, kind);
+}
+
+namespace {
+
+// A text that convertText would read otherwise unquoted. An accepted text
+// that needs the quotes holds no quote: it came from between quotes, or it
+// would need none.
+bool needsQuotes(std::string_view text)
+{
+    return !text.empty() && (isBlankOrTab(text.front()) || text.front() == '"' || text.back() == ' ' ||
+                             text.find(',') != std::string_view::npos);
+}
+
+// Nine significant digits tell every single apart from its neighbours, with
+// room to spare for the rounding through 64 bits and double on the way back.
+constexpr int singleRoundTripDigits = 9;
+
+}  // namespace
+
+std::string answerLine(const ConvertedAnswer& answer, AnswerKind kind)
+{
+    switch (kind) {
+    case AnswerKind::textAnswer: return needsQuotes(answer.text) ? "\"" + answer.text + "\"" : answer.text;
+    case AnswerKind::integerAnswer: return std::to_string(answer.integer);
+    case AnswerKind::realAnswer: break;
+    }
+    // The form of printf's %g, in any locale.
+    char text[32];
+    for (int digits = 1;; ++digits) {
+        const auto written = std::to_chars(text, text + sizeof text, double(answer.real), std::chars_format::general,
+                                           digits);
+        const std::string_view line(text, written.ptr);
+        if (digits == singleRoundTripDigits || convertAnswer(line, kind).real == answer.real) return std::string(line);
+    }
 }
 
 }  // namespace vexil

@@ -31,6 +31,13 @@ struct ConvertedAnswer {
 
 ConvertedAnswer convertAnswer(std::string_view line, AnswerKind kind);
 
+// A line that convertAnswer reads back as `answer` (accepted, of `kind`): a
+// text as it stands, or between double quotes when a blank or tab at its
+// start, a blank at its end, a comma or a quote first would change it; a
+// real in the fewest significant digits that give it back; an integer in
+// decimal digits.
+std::string answerLine(const ConvertedAnswer& answer, AnswerKind kind);
+
 // The steps of reading a number, in the order convertAnswer takes them.
 
 // The mark that may follow a number: "!", "#", "%" or "&".

@@ -7,49 +7,63 @@ namespace vexil {
 
 namespace {
 
-std::string askText(Console& console, std::string_view prompt)
+// The console the questions are asked on, and the answers taken so far as
+// the lines of an answer file.
+struct Asking {
+    Console& console;
+    std::vector<std::string>& answerLines;
+};
+
+ConvertedAnswer ask(Asking& asking, std::string_view prompt, bool withQuestionMark, AnswerKind kind)
 {
-    return readAnswer(console, prompt, false, AnswerKind::textAnswer).text;
+    ConvertedAnswer answer = readAnswer(asking.console, prompt, withQuestionMark, kind);
+    asking.answerLines.push_back(answerLine(answer, kind));
+    return answer;
 }
 
-float askReal(Console& console, std::string_view prompt)
+std::string askText(Asking& asking, std::string_view prompt)
 {
-    return readAnswer(console, prompt, false, AnswerKind::realAnswer).real;
+    return ask(asking, prompt, false, AnswerKind::textAnswer).text;
 }
 
-std::int16_t askInteger(Console& console, std::string_view prompt)
+float askReal(Asking& asking, std::string_view prompt)
 {
-    return readAnswer(console, prompt, false, AnswerKind::integerAnswer).integer;
+    return ask(asking, prompt, false, AnswerKind::realAnswer).real;
+}
+
+std::int16_t askInteger(Asking& asking, std::string_view prompt)
+{
+    return ask(asking, prompt, false, AnswerKind::integerAnswer).integer;
 }
 
 // Every prompt but the first is 41 characters long, so that every answer
 // after the first begins in column 42.
-void askTileQuestions(Console& console, SceneSettings& settings)
+void askTileQuestions(Asking& asking, SceneSettings& settings)
 {
-    settings.tileWidth = askReal(console, "(X) Width of One Tile:                   ");
-    settings.tileHeight = askReal(console, "(Y) Height of One Tile:                  ");
-    settings.edgeRadius = askReal(console, "Round Edge Radius of Tile:               ");
-    settings.countAcross = askInteger(console, "Number of Tiles across:                  ");
-    settings.countDown = askInteger(console, "Number of Tiles down:                    ");
-    settings.gap = askReal(console, "Grout Gap Between Tiles:                 ");
-    settings.objectName = askText(console, "Object Name:                             ");
-    settings.fileName = askText(console, "File Name:                               ");
+    settings.tileWidth = askReal(asking, "(X) Width of One Tile:                   ");
+    settings.tileHeight = askReal(asking, "(Y) Height of One Tile:                  ");
+    settings.edgeRadius = askReal(asking, "Round Edge Radius of Tile:               ");
+    settings.countAcross = askInteger(asking, "Number of Tiles across:                  ");
+    settings.countDown = askInteger(asking, "Number of Tiles down:                    ");
+    settings.gap = askReal(asking, "Grout Gap Between Tiles:                 ");
+    settings.objectName = askText(asking, "Object Name:                             ");
+    settings.fileName = askText(asking, "File Name:                               ");
 }
 
-void askBoxQuestions(Console& console, SceneSettings& settings)
+void askBoxQuestions(Asking& asking, SceneSettings& settings)
 {
-    settings.boxKind = askText(console, "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  ");
-    settings.boxWidth = askReal(console, "(X) Width of Box:                        ");
-    settings.boxHeight = askReal(console, "(Y) Height of Box:                       ");
-    settings.boxDepth = askReal(console, "(Z) Depth of Box:                        ");
-    settings.edgeRadius = askReal(console, "Round Edge Radius of Box:                ");
-    settings.countAcross = askInteger(console, "Number of Boxes across:                  ");
-    settings.countDown = askInteger(console, "Number of Boxes down:                    ");
-    settings.countDeep = askInteger(console, "Number of Box Arrays Deep:               ");
-    settings.gap = askReal(console, "Gap Between Boxes:                       ");
-    settings.randomTextures = askText(console, "Create Random Textures for Objects (Y):  ");
-    settings.objectName = askText(console, "Object Name:                             ");
-    settings.fileName = askText(console, "File Name:                               ");
+    settings.boxKind = askText(asking, "(R)R_Box, (F)Frame, (B)Box, (Q)QSphere:  ");
+    settings.boxWidth = askReal(asking, "(X) Width of Box:                        ");
+    settings.boxHeight = askReal(asking, "(Y) Height of Box:                       ");
+    settings.boxDepth = askReal(asking, "(Z) Depth of Box:                        ");
+    settings.edgeRadius = askReal(asking, "Round Edge Radius of Box:                ");
+    settings.countAcross = askInteger(asking, "Number of Boxes across:                  ");
+    settings.countDown = askInteger(asking, "Number of Boxes down:                    ");
+    settings.countDeep = askInteger(asking, "Number of Box Arrays Deep:               ");
+    settings.gap = askReal(asking, "Gap Between Boxes:                       ");
+    settings.randomTextures = askText(asking, "Create Random Textures for Objects (Y):  ");
+    settings.objectName = askText(asking, "Object Name:                             ");
+    settings.fileName = askText(asking, "File Name:                               ");
 }
 
 constexpr std::string_view modePrompt = "Choose: (A)Box Array  or  (B)Tiles ";
@@ -68,23 +82,31 @@ void refuseMode(Console& console)
 
 }  // namespace
 
-SceneSettings askSettings(Console& console)
+SceneSettings askSettings(Console& console, std::vector<std::string>& answerLines)
 {
+    Asking asking{console, answerLines};
     SceneSettings settings;
     for (;;) {
+        answerLines.clear();
         clearScreen(console);
-        settings.modeChoice = readAnswer(console, modePrompt, true, AnswerKind::textAnswer).text;
+        settings.modeChoice = ask(asking, modePrompt, true, AnswerKind::textAnswer).text;
         clearScreen(console);
         if (tilesChosen(settings)) {
-            askTileQuestions(console, settings);
+            askTileQuestions(asking, settings);
             return settings;
         }
         if (boxArraysChosen(settings)) {
-            askBoxQuestions(console, settings);
+            askBoxQuestions(asking, settings);
             return settings;
         }
         refuseMode(console);
     }
+}
+
+SceneSettings askSettings(Console& console)
+{
+    std::vector<std::string> answerLines;
+    return askSettings(console, answerLines);
 }
 
 }  // namespace vexil

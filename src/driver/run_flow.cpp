@@ -4,6 +4,9 @@
 #include "console/fatal_report.h"
 #include "driver/dialogue.h"
 #include "driver/name_warnings.h"
+#include "driver/render.h"
+#include "driver/run_summary.h"
+#include "driver/saved_answers.h"
 #include "driver/scene_warnings.h"
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
@@ -21,18 +24,42 @@
 
 namespace vexil {
 
-std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, const Clock& clock,
-                                      SceneLanguage language)
+namespace {
+
+// The files that the options add to the run's three: the answers, written
+// before them, and the picture, made after them all. Where two names denote
+// one file, the later one is named, as for the run's own names.
+void refuseOptionFileClashes(const ChannelTable& channels, const OutputFileSet& files, const RunOptions& options)
+{
+    std::vector<const std::string*> earlier{&files.includeFileName, &files.declarationFileName, &files.sceneFileName};
+    auto refuseClash = [&](const std::string& name, bool namedFirst) {
+        for (const std::string* other : earlier)
+            if (namesSameFile(channels, name, *other)) raiseFileFatal("File already open", namedFirst ? *other : name);
+        if (namesStandardStream(channels, name)) raiseFileFatal("File already open", name);
+    };
+    if (!options.answersFile.empty()) {
+        refuseClash(options.answersFile, true);
+        earlier.push_back(&options.answersFile);
+    }
+    if (options.render) refuseClash(pictureFileFor(files.sceneFileName), false);
+}
+
+}  // namespace
+
+FinishedRun runGenerator(Console& console, ChannelTable& channels, const Clock& clock, const RunOptions& options)
 {
     // The records of the run, each filled once and in this order, and only read after it.
     RunRecords run;
-    run.settings = askSettings(console);
+    std::vector<std::string> answerLines;
+    run.settings = askSettings(console, answerLines);
     run.files = buildOutputFileSet(run.settings);
     refuseFileNameClashes(channels, run.files);
+    refuseOptionFileClashes(channels, run.files, options);
+    if (!options.answersFile.empty()) saveAnswers(channels, options.answersFile, answerLines);
     run.layout = computeLayout(run.settings);
 
     // Every file is written by the writer of the run's language.
-    const SceneWriters& writers = sceneWriters(language);
+    const SceneWriters& writers = sceneWriters(options.language);
     const std::int64_t across = run.settings.countAcross, down = run.settings.countDown, deep = run.settings.countDeep;
 
     // Each stage shows its own progress line on a long run; the line is
@@ -59,10 +86,11 @@ std::vector<std::string> runGenerator(Console& console, ChannelTable& channels, 
     clearScreen(console);
     writeLine(console.channel, "Vexil 0.1");
 
-    std::vector<std::string> warnings;
-    if (auto warning = objectNameWarning(run, language)) warnings.push_back(*warning);
-    for (std::string& warning : sceneWarnings(run)) warnings.push_back(std::move(warning));
-    return warnings;
+    FinishedRun finished;
+    if (auto warning = objectNameWarning(run, options.language)) finished.warnings.push_back(*warning);
+    for (std::string& warning : sceneWarnings(run)) finished.warnings.push_back(std::move(warning));
+    finished.files = run.files;
+    return finished;
 }
 
 namespace {
@@ -103,7 +131,7 @@ void ignoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-int runProgram(SceneLanguage language)
+int runProgram(const RunOptions& options)
 {
     const bool outputClosed = takeClosedStandardDescriptors();
     Console console = openProcessConsole();
@@ -111,9 +139,23 @@ int runProgram(SceneLanguage language)
     ChannelTable channels;
     int status = normalEndStatus;
     std::string errorLines;
+    Clock clock = localTimeOfDay;
+    if (options.clock) clock = [time = *options.clock] { return time; };
+    ClockReadings readings;
+    if (options.verbose) clock = recordingClock(std::move(clock), readings);
+    std::vector<std::string> rendering;  // the render command, once the files are written
+    std::string picture;
     try {
-        for (const std::string& warning : runGenerator(console, channels, localTimeOfDay, language))
-            errorLines += warning + "\n";
+        FinishedRun finished = runGenerator(console, channels, clock, options);
+        for (const std::string& warning : finished.warnings) errorLines += warning + "\n";
+        const std::string& scene = finished.files.sceneFileName;
+        std::vector<std::string> command = renderCommand(scene, options.language,
+                                                         options.render.value_or(PictureSize{}));
+        if (options.verbose) errorLines += runSummary(channels.writtenFiles, readings, shellCommandLine(command));
+        if (options.render) {
+            rendering = std::move(command);
+            picture = pictureFileFor(scene);
+        }
     } catch (const FatalError& failure) {
         reportFatalError(console, channels, failure);
         status = failure.message == breakMessage ? breakStatus : failureStatus;
@@ -129,6 +171,10 @@ int runProgram(SceneLanguage language)
     }
     // After the report on standard output, so that a log of both shows them in order.
     std::fwrite(errorLines.data(), 1, errorLines.size(), stderr);
+    std::fflush(stderr);
+    // Only a run that ended well is rendered: not one whose transcript was lost.
+    if (!rendering.empty() && status == normalEndStatus && !endingSignalNoted())
+        status = renderScene(rendering, picture, ::isatty(STDERR_FILENO));
     if (endingSignalNoted()) endByNotedSignal();
     return status;
 }

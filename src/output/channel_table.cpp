@@ -158,6 +158,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
 {
     OutputChannel& closing = openChannelNumbered(table, number, where);
     if (table.inMemory) {
+        table.writtenFiles.push_back({closing.name, closing.bytes.size()});
         table.memoryFiles[closing.name] = std::move(closing.bytes);
         table.openChannels[number].reset();
         return;
@@ -172,6 +173,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
     // A write that failed has closed the file already (raiseWriteFailure).
     int descriptor = closing.descriptor;
     const std::string fileName = closing.name;
+    const std::uint64_t bytes = closing.bytesWritten;
     table.openChannels[number].reset();
     // A copy of the descriptor keeps the lock, so another run cannot empty
     // the file while this run goes on; nothing is written through it. With a
@@ -196,6 +198,7 @@ void closeChannel(ChannelTable& table, int number, std::source_location where)
         failure->location = failureLocation(where.file_name(), where.line());
         throw *failure;
     }
+    table.writtenFiles.push_back({fileName, bytes});
 }
 
 std::optional<std::string> closeAllChannels(ChannelTable& table)

@@ -32,14 +32,21 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// A file that a channel wrote and closed, with the bytes it took.
+struct WrittenFile {
+    std::string name;
+    std::uint64_t bytes = 0;
+};
+
 struct ChannelTable {
     bool inMemory = false;
     std::map<std::string, std::string> memoryFiles;  // memory: every file of the run
     // Indexed by the channel number itself, 1 to 3; every access checks the number first.
     std::optional<OutputChannel> openChannels[4];
-    std::vector<FileIdentity> filesOfRun;  // every file a channel opened, closed ones too
-    std::vector<int> lockHolders;          // descriptors keeping the locks of closed files
-    int lastReached = 0;                   // the channel written last, 0 before any
+    std::vector<FileIdentity> filesOfRun;   // every file a channel opened, closed ones too
+    std::vector<int> lockHolders;           // descriptors keeping the locks of closed files
+    std::vector<WrittenFile> writtenFiles;  // every file closed without a failure, in the order closed
+    int lastReached = 0;                    // the channel written last, 0 before any
 };
 
 ChannelTable memoryChannelTable();

@@ -2,6 +2,7 @@
 
 #include "base/extended.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace vexil {
@@ -32,6 +33,39 @@ float clockSeconds(const TimeOfDay& time)
     // Hundredths first, then one division: the quotient is rounded to single once.
     Extended hundredths = (Extended(wholeMinutes) * 60 + time.seconds) * 100 + time.hundredths;
     return toSingle(hundredths / 100);
+}
+
+namespace {
+
+// The two digits at `at`, when both are digits and their value is at most `largest`.
+std::optional<int> twoDigits(std::string_view text, std::size_t at, int largest)
+{
+    if (at + 2 > text.size()) return std::nullopt;
+    const char tens = text[at], ones = text[at + 1];
+    if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+    const int value = (tens - '0') * 10 + (ones - '0');
+    if (value > largest) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<TimeOfDay> timeOfDayNamed(std::string_view text)
+{
+    // "HH:MM:SS" is 8 characters, "HH:MM:SS.CC" 11.
+    if (text.size() != 8 && text.size() != 11) return std::nullopt;
+    if (text[2] != ':' || text[5] != ':' || (text.size() == 11 && text[8] != '.')) return std::nullopt;
+    std::optional<int> hours = twoDigits(text, 0, 23), minutes = twoDigits(text, 3, 59),
+                       seconds = twoDigits(text, 6, 59), hundredths = text.size() == 11 ? twoDigits(text, 9, 99) : 0;
+    if (!hours || !minutes || !seconds || !hundredths) return std::nullopt;
+    return TimeOfDay{*hours, *minutes, *seconds, *hundredths};
+}
+
+std::string timeOfDayText(const TimeOfDay& time)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", time.hours, time.minutes, time.seconds, time.hundredths);
+    return text;
 }
 
 }  // namespace vexil

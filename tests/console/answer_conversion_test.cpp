@@ -312,6 +312,74 @@ TEST(IntegerAnswer, ReadsOneRoundedSixteenBitInteger)
     }
 }
 
+// The line of an answer file that gives an accepted answer back: the text
+// as it stands unless convertAnswer would take it apart or trim it, a real in
+// its shortest form, an integer in decimal.
+TEST(AnswerLine, ReadsBackToTheSameAnswer)
+{
+    struct Case {
+        AnswerKind kind;
+        const char* text;
+        float real;
+        std::int16_t integer;
+        const char* line;
+    };
+    const Case cases[] = {
+        {AnswerKind::textAnswer, "floor", 0, 0, "floor"},
+        {AnswerKind::textAnswer, "", 0, 0, ""},
+        {AnswerKind::textAnswer, " lead", 0, 0, "\" lead\""},
+        {AnswerKind::textAnswer, "\tlead", 0, 0, "\"\tlead\""},
+        {AnswerKind::textAnswer, "trail ", 0, 0, "\"trail \""},
+        {AnswerKind::textAnswer, "  ", 0, 0, "\"  \""},
+        {AnswerKind::textAnswer, "a, b", 0, 0, "\"a, b\""},
+        {AnswerKind::textAnswer, "a\"b", 0, 0, "a\"b"},    // a quote after the first byte is a byte
+        {AnswerKind::textAnswer, "tab\t", 0, 0, "tab\t"},  // only blanks are trimmed at the end
+        {AnswerKind::realAnswer, "", 0.1f, 0, "0.1"},
+        {AnswerKind::realAnswer, "", 0, 0, "0"},
+        {AnswerKind::realAnswer, "", -0.05f, 0, "-0.05"},
+        {AnswerKind::realAnswer, "", 6.1f, 0, "6.1"},
+        {AnswerKind::realAnswer, "", 1e-20f, 0, "1e-20"},
+        {AnswerKind::realAnswer, "", 16777216.0f, 0, "16777216"},
+        {AnswerKind::realAnswer, "", 123456789.0f, 0, "1.2345679e+08"},
+        {AnswerKind::realAnswer, "", FLT_MAX, 0, "3.4028235e+38"},
+        {AnswerKind::realAnswer, "", FLT_MIN, 0, "1.1754944e-38"},
+        {AnswerKind::realAnswer, "", singleFromBits(1), 0, "1e-45"},
+        {AnswerKind::integerAnswer, "", 0, -32768, "-32768"},
+        {AnswerKind::integerAnswer, "", 0, 0, "0"},
+        {AnswerKind::integerAnswer, "", 0, 32767, "32767"},
+    };
+    for (const auto& c : cases) {
+        ConvertedAnswer answer;
+        answer.text = c.text;
+        answer.real = c.real;
+        answer.integer = c.integer;
+        const std::string line = answerLine(answer, c.kind);
+        EXPECT_EQ(line, c.line);
+        ConvertedAnswer back = convertAnswer(line, c.kind);
+        EXPECT_EQ(back.refusal, accepted) << line;
+        EXPECT_EQ(back.text, answer.text) << line;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back.real), std::bit_cast<std::uint32_t>(answer.real)) << line;
+        EXPECT_EQ(back.integer, answer.integer) << line;
+    }
+}
+
+// Singles of every exponent, in steps that leave no run of 2^16 patterns
+// out: each line reads back as the same single.
+TEST(AnswerLine, EverySingleReadsBack)
+{
+    for (std::uint64_t bits = 0; bits < 0x7f800000u; bits += 65521) {
+        for (std::uint32_t sign : {0u, 0x80000000u}) {
+            ConvertedAnswer answer;
+            answer.real = singleFromBits(static_cast<std::uint32_t>(bits) | sign);
+            if (answer.real == 0) answer.real = 0;  // a typed -0 is 0
+            const std::string line = answerLine(answer, AnswerKind::realAnswer);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(convertAnswer(line, AnswerKind::realAnswer).real),
+                      std::bit_cast<std::uint32_t>(answer.real))
+                << line;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace vexil

@@ -53,12 +53,14 @@ FileSet runInMemory(const LanguageCase& c, SceneLanguage language)
 {
     Console console = scriptedConsole({answerFile(c.answers)}, ConsoleMode::redirectedInput);
     ChannelTable channels = memoryChannelTable();
+    RunOptions options;
+    options.language = language;
     runGenerator(
         console, channels,
         [] {
             return TimeOfDay{8, 0, 2, 80};
         },
-        language);
+        options);
     closeAllChannels(channels);
     return FileSet{console.channel.bytes, channels.memoryFiles[c.fileName + ".inc"],
                    channels.memoryFiles[c.fileName + ".dec"], channels.memoryFiles[c.fileName + ".pov"]};

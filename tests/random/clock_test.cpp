@@ -34,6 +34,31 @@ TEST(ClockSeconds, SecondsSinceMidnightAsTheNearestSingle)
             << c.time.hours << ":" << c.time.minutes << ":" << c.time.seconds << "." << c.time.hundredths;
 }
 
+// The written form of a reading: two digits each, read and written alike.
+TEST(TimeOfDayText, ReadsAndWritesHoursMinutesSecondsAndHundredths)
+{
+    struct Case {
+        const char* text;
+        TimeOfDay time;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"00:00:00", {0, 0, 0, 0}, "00:00:00.00"},
+        {"08:00:02.80", {8, 0, 2, 80}, "08:00:02.80"},
+        {"23:59:59.99", {23, 59, 59, 99}, "23:59:59.99"},
+        {"19:09:01.05", {19, 9, 1, 5}, "19:09:01.05"},
+    };
+    for (const auto& c : cases) {
+        std::optional<TimeOfDay> read = timeOfDayNamed(c.text);
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(*read, c.time) << c.text;
+        EXPECT_EQ(timeOfDayText(c.time), c.written) << c.text;
+    }
+    // The command line's table refuses the other forms; a leap second's reading is written as it is.
+    EXPECT_EQ(timeOfDayText({23, 59, 60, 0}), "23:59:60.00");
+    EXPECT_FALSE(timeOfDayNamed("23:59:60.00"));
+}
+
 TEST(LocalTimeOfDay, ReadsAPlausibleTime)
 {
     TimeOfDay now = localTimeOfDay();

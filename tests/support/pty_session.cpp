@@ -73,6 +73,10 @@ void startInPty(PtySession& session, const std::filesystem::path& directory,
     ::ioctl(session.master, TIOCSWINSZ, &size);
     ::tcgetattr(session.slave, &session.settingsAtStart);
 
+    // Made before the fork: the child only execs.
+    std::vector<char*> argv{const_cast<char*>(VEXIL_BINARY)};
+    for (std::string& argument : session.arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     session.child = ::fork();
     if (session.child < 0) throw std::runtime_error("fork failed");
     if (session.child == 0) {
@@ -89,7 +93,7 @@ void startInPty(PtySession& session, const std::filesystem::path& directory,
         for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
         restoreDefaultEndingSignals();
         if (session.asShellJob) runAsShellJob();
-        ::execl(VEXIL_BINARY, VEXIL_BINARY, static_cast<char*>(nullptr));
+        ::execv(VEXIL_BINARY, argv.data());
         ::_exit(127);
     }
 }

@@ -23,10 +23,11 @@ struct PtySession {
     PtySession& operator=(const PtySession&) = delete;
 
     // Set before startInPty:
-    bool asShellJob = false;  // run as a job of a shell: in a process group of its own, in the
-                              // foreground, under a parent in the same session (which waits for
-                              // it), so that SIGTSTP stops it; `child` is then that parent
-    int standardOutput = -1;  // a descriptor for the program's standard output instead of the terminal
+    bool asShellJob = false;             // run as a job of a shell: in a process group of its own, in the
+                                         // foreground, under a parent in the same session (which waits for
+                                         // it), so that SIGTSTP stops it; `child` is then that parent
+    int standardOutput = -1;             // a descriptor for the program's standard output instead of the terminal
+    std::vector<std::string> arguments;  // given to the program after its name
 
     int master = -1;
     int slave = -1;  // kept open here, so the terminal's settings can be read after the run

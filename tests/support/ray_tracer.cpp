@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include <png.h>
 #include <sys/wait.h>
 
 namespace vexil {
@@ -129,6 +130,23 @@ RgbImage readPpm(const std::string& bytes)
     if (bytes.size() < at + length) return {};
     image.rgb.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                      bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    return image;
+}
+
+RgbImage readPng(const std::string& bytes)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    png.format = PNG_FORMAT_RGB;
+    RgbImage image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return {};
+    }
     return image;
 }
 

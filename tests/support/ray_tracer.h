@@ -46,6 +46,10 @@ struct RgbImage {
 // A binary PPM (P6, 8 bits a channel); an empty image when the bytes are not one.
 RgbImage readPpm(const std::string& bytes);
 
+// A PNG of any colour type and depth, as 8-bit RGB (libpng); an empty image
+// when the bytes are not one.
+RgbImage readPng(const std::string& bytes);
+
 // The pixels of the two object variants in a picture of the fixed textures:
 // the first variant's texture is reddish (red .6, green .5, blue .5), the
 // second's greener (red .3, green .5, blue .5). White light and the gamma of

@@ -154,6 +154,18 @@ ProgramRun runProgram(const RunSetup& setup)
     return run;
 }
 
+RunSetup answerRun(const std::filesystem::path& directory, const std::vector<std::string>& answers,
+                   const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    RunSetup setup;
+    setup.directory = directory;
+    setup.input = answerFile(answers);
+    setup.arguments = arguments;
+    setup.environment = environment;
+    setup.errorApart = true;
+    return setup;
+}
+
 ProgramRun runVexil(std::string_view input, const std::filesystem::path& directory,
                     const std::vector<std::string>& environment)
 {

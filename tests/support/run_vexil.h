@@ -64,6 +64,11 @@ ProgramRun runProgram(const RunSetup& setup);
 ProgramRun runVexil(std::string_view input, const std::filesystem::path& directory,
                     const std::vector<std::string>& environment = {});
 
+// The setup of a run in `directory` on the answer file of `answers`, with
+// `arguments` and `environment` added; standard error apart.
+RunSetup answerRun(const std::filesystem::path& directory, const std::vector<std::string>& answers,
+                   const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {});
+
 // The program with `arguments` and an empty standard input; standard error apart.
 ProgramRun runVexilWithArguments(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
 

@@ -114,19 +114,7 @@ TEST(WorkedTexture, PlainColourWithAlphaAndRefractionAt080008_85)
 {
     FixedClock clock{{8, 0, 8, 85}};
     StepResult result = runStep(gridOf(2, 2, 1), clock.clock());
-    const std::vector<std::string> expected = {
-        "",
-        "#declare BoxTex1 = texture { ",
-        "    color red .6249759 green .7147253 blue .2150804  alpha  .1295588",
-        "    ambient .7087306 ",
-        "    diffuse .1912694 ",
-        "    phong .1182962 ",
-        "    phong_size 77 ",
-        "    reflection  .8975903",
-        "    refraction .843415 ",
-        "    scale < 1  1  .5 >",
-        "    }",
-    };
+    const std::vector<std::string>& expected = plainTextureAt080008_85;
     EXPECT_EQ(firstLines(result.lines, expected.size()), expected);
 }
 
@@ -163,32 +151,11 @@ TEST(WorkedTexture, PlainColourWithoutRefractionAt140121_19)
     EXPECT_EQ(clock.reads, 6);
 }
 
-// The turbulence line of the gradient is written without the semicolon.
 TEST(WorkedTexture, GradientAfterAReflectionGapAt080000_38)
 {
     FixedClock clock{{8, 0, 0, 38}};
     StepResult result = runStep(gridOf(2, 2, 1), clock.clock());
-    const std::vector<std::string> expected = {
-        "",
-        "",
-        "#declare BoxTex1 = texture { ",
-        "    gradient",
-        "    <0 1 0>",
-        "    turbulence .5644931 ",
-        "      color_map {",
-        "      [0 .5 color red .9036087 green .5110865 blue .4897238",
-        "      color red .3779002 green .5365459 blue .7897208 ]",
-        "      [.5 1 color red .3779002 green .5365459 blue .7897208",
-        "      color red .9036087 green .5110865 blue .4897238 ]",
-        "      }",
-        "    ambient .1956996 ",
-        "    diffuse .7043004 ",
-        "    phong .8136392 ",
-        "    phong_size 22 ",
-        "    ",
-        "    scale < 1  1  .5 >",
-        "    }",
-    };
+    const std::vector<std::string>& expected = gradientTextureAt080000_38;
     EXPECT_EQ(firstLines(result.lines, expected.size()), expected);
 }
 
