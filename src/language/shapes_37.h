@@ -11,8 +11,9 @@
 //   (Disk_Y and Disk_Z likewise along Y and Z)
 //
 // 3.7 warns at a scale of 0 (and takes 1 instead), so a sphere or cylinder
-// with a size of 0, which draws nothing, is left out with every use of it. A
-// box is written by its corners and needs no scale: a flat box stays a flat
+// with a size of 0, which draws nothing, is left out with every use of it
+// (for the edge shapes decided once, in scene/edge_shapes.h). A box is
+// written by its corners and needs no scale: a flat box stays a flat
 // rectangle.
 //
 // Unions: 3.7 wants two members at least. A union of one is an object, a
