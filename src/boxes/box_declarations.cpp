@@ -2,13 +2,14 @@
 
 #include "output/line_writer.h"
 #include "scene/fixed_texture.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
-void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
+void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
+    OutputChannel& out = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.boxInnerHalfX, hy = layout.boxInnerHalfY, hz = layout.boxInnerHalfZ;
 
@@ -17,7 +18,7 @@ void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShap
 
     // The corner sphere and an edge cylinder along each axis, stretched over
     // the flat part of the edges by the inner half sizes.
-    if (needsEdgeShapes(kind)) {
+    if (!edges.empty()) {
         writeLine(out, "#declare S1 = quadric { Sphere scale <", r, r, r, "> }");
         writeLine(out, "#declare X1 = intersection { Disk_X scale <", hx, r, r, "> }");
         writeLine(out, "#declare Y1 = intersection { Disk_Y scale <", r, hy, r, "> }");

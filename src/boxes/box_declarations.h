@@ -3,13 +3,15 @@
 // the edge shapes the rounded box and the frame are built from, and the two
 // fixed textures the variants wear when there are no random textures.
 
-#include "boxes/box_kind.h"
 #include "output/channel_table.h"
+#include "scene/edge_shapes.h"
 #include "scene/run_records.h"
 
 namespace vexil {
 
-// Writes to channel 2, which writeBoxHeader opened.
-void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
+// Writes to the declarations file, which writeBoxHeader opened. The edge
+// shapes are written when the kind needs them (`edges` holds them), each of
+// them, whatever its size.
+void writeBoxDeclarations(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges);
 
 }  // namespace vexil

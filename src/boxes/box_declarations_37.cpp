@@ -1,39 +1,20 @@
 #include "boxes/box_declarations_37.h"
 
-#include "language/shapes_37.h"
 #include "output/line_writer.h"
+#include "scene/edge_declarations_37.h"
 #include "scene/fixed_texture_37.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
-void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind)
+void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& out = channel(channels, 2);
-    const float r = settings.edgeRadius;
-    const float hx = layout.boxInnerHalfX, hy = layout.boxInnerHalfY, hz = layout.boxInnerHalfZ;
+    OutputChannel& out = channel(channels, declarationChannel);
 
     writeLine(out, "// --- declared data needed for: ", files.includeFileName);
     writeLine(out, "");
-
-    if (needsEdgeShapes(kind)) {
-        if (hasSize(r, r, r))
-            writeLine(out, "#declare S1 = ", unitSphere, vectorItem(r, r, r), " }");
-        else
-            writeLine(out, "// S1 is left out: it has a size of 0");
-        if (hasSize(hx, r, r))
-            writeLine(out, "#declare X1 = ", unitDiskX, vectorItem(hx, r, r), " }");
-        else
-            writeLine(out, "// X1 is left out: it has a size of 0");
-        if (hasSize(r, hy, r))
-            writeLine(out, "#declare Y1 = ", unitDiskY, vectorItem(r, hy, r), " }");
-        else
-            writeLine(out, "// Y1 is left out: it has a size of 0");
-        if (hasSize(r, r, hz))
-            writeLine(out, "#declare Z1 = ", unitDiskZ, vectorItem(r, r, hz), " }");
-        else
-            writeLine(out, "// Z1 is left out: it has a size of 0");
-    }
+    writeEdgeShapes37(out, edges);
     writeLine(out, "");
 
     if (!randomTexturesOn(settings)) {

@@ -4,15 +4,14 @@
 // shapes as the ray tracer's own primitives, and the fixed textures with a
 // pigment and a finish.
 
-#include "boxes/box_kind.h"
 #include "output/channel_table.h"
+#include "scene/edge_shapes.h"
 #include "scene/run_records.h"
 
 namespace vexil {
 
-// Writes to channel 2. An edge shape with a size of 0 (a radius of 0, or an
-// edge of length 0) is left out, and a comment says so; the box objects
-// leave out its uses.
-void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, BoxShapeKind kind);
+// Writes to the declarations file. An edge shape that `edges` leaves out (a
+// radius of 0, or an edge of length 0) is not declared, and a comment says so.
+void writeBoxDeclarations37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges);
 
 }  // namespace vexil

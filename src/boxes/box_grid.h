@@ -10,11 +10,8 @@
 
 namespace vexil {
 
-// Closes channel 1, for the writers of both languages; channel 2 stays open.
-void closeBoxInclude(ChannelTable& channels);
-
-// Appends the grid to channel 1 and closes channel 1; channel 2 stays open
-// for the random textures. With random textures the k-th box written (layer
+// Appends the grid to the include file and closes it; the declarations file
+// stays open for the random textures. With random textures the k-th box written (layer
 // by layer, row by row, column by column, from 1) names the texture
 // texturePrefix + "Tex" + k, with no limit on k. Reports the boxes written
 // to `progress` after each row.

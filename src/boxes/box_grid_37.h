@@ -9,9 +9,9 @@
 
 namespace vexil {
 
-// Appends the grid to channel 1 and closes channel 1 (closeBoxInclude);
-// channel 2 stays open for the random textures, whose numbers the boxes
-// name as in version 1. A union of one member is an object, a row or layer
+// Appends the grid to the include file and closes it; the declarations file
+// stays open for the random textures, whose numbers the boxes name as in
+// version 1. A union of one member is an object, a row or layer
 // without members is left out, and a grid without any box holds an object
 // that draws nothing, so that the file is still one object for the scene
 // that includes it. Reports the boxes written to `progress` after each row.

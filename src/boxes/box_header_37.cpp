@@ -1,16 +1,16 @@
 #include "boxes/box_header_37.h"
 
-#include "boxes/box_header.h"
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeBoxHeader37(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    openBoxFiles(channels, files);
-    OutputChannel& out = channel(channels, 1);
+    openIncludeAndDeclarations(channels, files);
+    OutputChannel& out = channel(channels, includeChannel);
     const std::int16_t across = settings.countAcross, down = settings.countDown, deep = settings.countDeep;
 
     writeLine(out, "/*           - Boxes generated with Vexil 0.1 -");

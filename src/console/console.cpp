@@ -4,7 +4,6 @@
 #include "base/fatal_error.h"
 #include "console/key_decoder.h"
 #include "console/terminal.h"
-#include "console/typing_view.h"
 #include "console/utf8_text.h"
 
 #include <cerrno>
@@ -72,7 +71,25 @@ void skipRestOfLine(Console& console, int byte)
     }
 }
 
+// As the program exits: the keys' terminal, left after the last prompt, gets
+// its row ended or emptied, so that the shell's prompt starts a row.
+void leaveTypingScreen(Console& console)
+{
+    OutputChannel& screen = console.typingScreen;
+    if (console.mode != ConsoleMode::plainOutputTypingScreen || screen.column == 1) return;
+    letOtherWriterCatchUp();
+    // A transcript that ends inside a row (after the break report) shows on
+    // the terminal, if at all, on the prompt's row: the row is ended. One
+    // that ends with a line end leaves the prompt's row alone; taking the
+    // prompt away leaves an empty row where the shell's prompt can stand.
+    screen.bytes += console.channel.column != 1 ? "\r\n" : "\r\x1b[K";
+    screen.column = 1;
+    flushChannel(screen);
+}
+
 }  // namespace
+
+void letOtherWriterCatchUp() { pauseMilliseconds(otherWriterMilliseconds); }
 
 bool terminalLacksCursorMovement(const char* term)
 {

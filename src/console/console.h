@@ -114,6 +114,14 @@ void ringBell(Console& console);
 // Takes the terminal's width again after a resize.
 void followTerminalSize(Console& console);
 
+// The console channel's reader may show its bytes on the terminal of the
+// keys (`vexil | tee log`): before the typing screen is written to, it gets
+// a moment to write the line and prompt just sent, so that what the typing
+// screen draws lands after its copy rather than before it. Keys typed
+// meanwhile wait in the terminal's queue.
+inline constexpr int otherWriterMilliseconds = 40;
+void letOtherWriterCatchUp();
+
 // Writes out what is left as the program exits, and ends the row when a
 // terminal's cursor is not at the start of one, so that the shell's prompt
 // does not follow a report on the same row.

@@ -1,6 +1,5 @@
 #include "console/typing_view.h"
 
-#include "console/key_input.h"
 #include "console/terminal.h"
 #include "console/utf8_text.h"
 
@@ -21,14 +20,6 @@ void echoText(OutputChannel& screen, const AnswerLine& line)
         at += length;
     }
 }
-
-// The channel's reader may show its bytes on the same terminal (`vexil | tee
-// log`): it gets a moment to write the line and prompt just sent, so that
-// the prompt drawn here lands on its copy rather than before it. Keys typed
-// meanwhile wait in the terminal's queue.
-constexpr int otherWriterMilliseconds = 40;
-
-void letOtherWriterCatchUp() { pauseMilliseconds(otherWriterMilliseconds); }
 
 }  // namespace
 
@@ -100,20 +91,6 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
     const int rowsUp = events.resumed ? 0 : view.display.cursorRow;
     view.screen->bytes += redrawPromptAndLine(view.display, view.prompt, line, view.screen->width, rowsUp);
     flushChannel(*view.screen);
-}
-
-void leaveTypingScreen(Console& console)
-{
-    OutputChannel& screen = console.typingScreen;
-    if (console.mode != ConsoleMode::plainOutputTypingScreen || screen.column == 1) return;
-    letOtherWriterCatchUp();
-    // A transcript that ends inside a row (after the break report) shows on
-    // the terminal, if at all, on the prompt's row: the row is ended. One
-    // that ends with a line end leaves the prompt's row alone; taking the
-    // prompt away leaves an empty row where the shell's prompt can stand.
-    screen.bytes += console.channel.column != 1 ? "\r\n" : "\r\x1b[K";
-    screen.column = 1;
-    flushChannel(screen);
 }
 
 void finishTyping(Console& console, TypingView& view, const AnswerLine& line)

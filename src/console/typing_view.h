@@ -54,10 +54,6 @@ void redrawAfterTerminalChange(Console& console, TypingView& view, const AnswerL
 // Shows the finished text of `line` with the console channel's cursor right after it.
 void finishTyping(Console& console, TypingView& view, const AnswerLine& line);
 
-// As the program exits: the keys' terminal, left after the last prompt, gets
-// its row ended or emptied, so that the shell's prompt starts a row.
-void leaveTypingScreen(Console& console);
-
 // The bytes that draw `prompt` and `line` from column 1 of the row
 // `rowsUp` rows above the cursor, wrapped at `width`; `display` is set for
 // the new layout.

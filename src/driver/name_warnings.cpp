@@ -1,7 +1,8 @@
 #include "driver/name_warnings.h"
 
-#include "boxes/box_kind.h"
+#include "driver/scene_writers.h"
 #include "output/text.h"
+#include "scene/edge_shapes.h"
 
 #include <algorithm>
 #include <array>
@@ -52,32 +53,18 @@ bool readableAsName(std::string_view name)
     return std::all_of(name.begin(), name.end(), [](char c) { return isLetter(c) || isDigit(c); });
 }
 
-// The names that the declarations file declares besides the two variants.
-std::vector<std::string_view> declaredNames(const SceneSettings& settings, const LayoutDimensions& layout,
-                                            SceneLanguage language)
+// The names that the declarations file declares besides the two variants:
+// the edge shapes that the run's writers declare, and the fixed textures.
+std::vector<std::string_view> declaredNames(const RunRecords& run, SceneLanguage language)
 {
-    // In 3.7 an edge shape with a size of 0 is left out, and so not declared.
-    const bool keepsZeroSizes = language == SceneLanguage::version1;
-    const float radius = settings.edgeRadius;
-    auto edgeShape = [&](std::vector<std::string_view>& names, std::string_view name, float size) {
-        if (keepsZeroSizes || (radius != 0 && size != 0)) names.push_back(name);
-    };
-
+    const SceneSettings& settings = run.settings;
     std::vector<std::string_view> names;
-    if (tilesChosen(settings)) {
-        edgeShape(names, "S1", radius);
-        edgeShape(names, "R1", layout.tileInnerHalfX);
-        edgeShape(names, "U1", layout.tileInnerHalfY);
+    for (const EdgeShape& shape : edgeShapesOf(run, sceneWriters(language).zeroScaleShapes))
+        if (shape.declared) names.push_back(shape.name);
+    if (tilesChosen(settings))
         names.insert(names.end(), {"Tile_Texture1", "Tile_Texture2", "Grout_Texture"});
-    } else if (boxArraysChosen(settings)) {
-        if (needsEdgeShapes(classifyBoxKind(settings.boxKind))) {
-            edgeShape(names, "S1", radius);
-            edgeShape(names, "X1", layout.boxInnerHalfX);
-            edgeShape(names, "Y1", layout.boxInnerHalfY);
-            edgeShape(names, "Z1", layout.boxInnerHalfZ);
-        }
-        if (!randomTexturesOn(settings)) names.insert(names.end(), {"Box_Texture1", "Box_Texture2"});
-    }
+    else if (boxArraysChosen(settings) && !randomTexturesOn(settings))
+        names.insert(names.end(), {"Box_Texture1", "Box_Texture2"});
     return names;
 }
 
@@ -111,7 +98,7 @@ std::optional<std::string> problemOf(std::string_view made, const std::vector<st
 
 std::optional<std::string> objectNameWarning(const RunRecords& run, SceneLanguage language)
 {
-    const std::vector<std::string_view> declared = declaredNames(run.settings, run.layout, language);
+    const std::vector<std::string_view> declared = declaredNames(run, language);
     const std::string textureName = longestTextureName(run.settings, run.files);
     std::vector<std::string_view> made = {run.files.firstObjectName, run.files.secondObjectName};
     if (!textureName.empty()) made.push_back(textureName);

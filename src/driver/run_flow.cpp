@@ -67,10 +67,10 @@ FinishedRun runGenerator(Console& console, ChannelTable& channels, const Clock& 
     OutputChannel* screen = channelDrawsOnTerminal(console) ? &console.channel : nullptr;
     if (tilesChosen(run.settings)) {
         ProgressLine progress(screen, "Tiles written", across * down);
-        writeTileSet(channels, writers.tiles, run, progress);
+        writeTileSet(channels, writers, run, progress);
     } else if (boxArraysChosen(run.settings)) {
         ProgressLine progress(screen, "Boxes written", across * down * deep);
-        writeBoxArray(channels, writers.boxes, run, progress);
+        writeBoxArray(channels, writers, run, progress);
     }
     if (randomTexturesOn(run.settings)) {
         ProgressLine progress(screen, "Textures written", textureCount(run.settings));

@@ -1,39 +1,15 @@
 #include "driver/scene_file.h"
 
-#include "base/extended.h"
 #include "output/line_writer.h"
 #include "output/text.h"
+#include "scene/camera.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
-float sceneExtent(const RunRecords& run)
-{
-    bool boxes = boxArraysChosen(run.settings);
-    float x = boxes ? run.layout.boxTotalX : run.layout.tileTotalX;
-    float y = boxes ? run.layout.boxTotalY : run.layout.tileTotalY;
-    // Three separate tests, as the choice is defined: with equal totals the
-    // last one takes X, which keeps the sign of a zero X.
-    float extent = 0;
-    if (x > y) extent = x;
-    if (x < y) extent = y;
-    if (x == y) extent = x;
-    return extent;
-}
-
-float cameraDistance(const RunRecords& run) { return toSingle(Extended(sceneExtent(run)) * -3); }
-
-OutputChannel& openSceneFile(ChannelTable& channels, const OutputFileSet& files)
-{
-    openChannel(channels, 3, files.sceneFileName);
-    return channel(channels, 3);
-}
-
-void closeSceneFile(ChannelTable& channels) { closeChannel(channels, 3); }
-
 void writeSceneFile(ChannelTable& channels, const RunRecords& run)
 {
-    // Computed before the file is opened: an extent too large to store ends
-    // the run with the scene file untouched.
+    // Before the file is opened (cameraDistance).
     const float distance = cameraDistance(run);
     const std::string quote = charFromCode(34);
 

@@ -1,15 +1,15 @@
 #include "driver/scene_file_37.h"
 
-#include "driver/scene_file.h"
 #include "output/line_writer.h"
 #include "output/text.h"
+#include "scene/camera.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeSceneFile37(ChannelTable& channels, const RunRecords& run)
 {
-    // Computed before the file is opened: an extent too large to store ends
-    // the run with the scene file untouched.
+    // Before the file is opened (cameraDistance).
     const float distance = cameraDistance(run);
     const std::string quote = charFromCode(34);
 

@@ -1,9 +1,9 @@
 #include "driver/scene_warnings.h"
 
-#include "boxes/box_kind.h"
-#include "driver/scene_file.h"
 #include "output/number_text.h"
 #include "output/text.h"
+#include "scene/box_kind.h"
+#include "scene/camera.h"
 
 #include <cmath>
 #include <optional>

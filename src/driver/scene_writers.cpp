@@ -29,6 +29,7 @@ constexpr SceneWriters version1Writers{
     {writeBoxHeader, writeBoxDeclarations, writeBoxObjects, writeBoxGrid},
     writeTextureBlock,
     writeSceneFile,
+    ZeroScaleShapes::declared,
 };
 
 constexpr SceneWriters version37Writers{
@@ -36,6 +37,7 @@ constexpr SceneWriters version37Writers{
     {writeBoxHeader37, writeBoxDeclarations37, writeBoxObjects37, writeBoxGrid37},
     writeTextureBlock37,
     writeSceneFile37,
+    ZeroScaleShapes::leftOut,
 };
 
 }  // namespace
@@ -45,22 +47,25 @@ const SceneWriters& sceneWriters(SceneLanguage language)
     return language == SceneLanguage::version37 ? version37Writers : version1Writers;
 }
 
-void writeTileSet(ChannelTable& channels, const TileSetWriters& writers, const RunRecords& run, ProgressLine& progress)
+void writeTileSet(ChannelTable& channels, const SceneWriters& writers, const RunRecords& run, ProgressLine& progress)
 {
-    writers.header(channels, run);
-    writers.declarations(channels, run);
-    writers.objects(channels, run);
-    writers.grid(channels, run, progress);
+    const EdgeShapes edges = edgeShapesOf(run, writers.zeroScaleShapes);
+    const TileSetWriters& tiles = writers.tiles;
+    tiles.header(channels, run);
+    tiles.declarations(channels, run, edges);
+    tiles.objects(channels, run, edges);
+    tiles.grid(channels, run, progress);
 }
 
-void writeBoxArray(ChannelTable& channels, const BoxArrayWriters& writers, const RunRecords& run,
-                   ProgressLine& progress)
+void writeBoxArray(ChannelTable& channels, const SceneWriters& writers, const RunRecords& run, ProgressLine& progress)
 {
     const BoxShapeKind kind = classifyBoxKind(run.settings.boxKind);
-    writers.header(channels, run);
-    writers.declarations(channels, run, kind);
-    writers.objects(channels, run, kind);
-    writers.grid(channels, run, progress);
+    const EdgeShapes edges = edgeShapesOf(run, writers.zeroScaleShapes);
+    const BoxArrayWriters& boxes = writers.boxes;
+    boxes.header(channels, run);
+    boxes.declarations(channels, run, edges);
+    boxes.objects(channels, run, kind, edges);
+    boxes.grid(channels, run, progress);
 }
 
 }  // namespace vexil

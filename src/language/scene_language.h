@@ -1,7 +1,8 @@
 #pragma once
 // The scene languages the three files can be written in: POV-Ray's version-1
-// language, which the generators write, and POV-Ray 3.7's current language,
-// into which a stage between the generators and the files turns that text.
+// language, the default, and POV-Ray 3.7's current language. Each language
+// has writers of its own, and the run flow picks one set of them for the
+// whole run (driver/scene_writers.h).
 
 #include <optional>
 #include <string_view>

@@ -11,8 +11,9 @@
 //   (Disk_Y and Disk_Z likewise along Y and Z)
 //
 // 3.7 warns at a scale of 0 (and takes 1 instead), so a sphere or cylinder
-// with a size of 0, which draws nothing, is left out with every use of it. A
-// box is written by its corners and needs no scale: a flat box stays a flat
+// with a size of 0, which draws nothing, is left out with every use of it
+// (for the edge shapes decided once, in scene/edge_shapes.h). A box is
+// written by its corners and needs no scale: a flat box stays a flat
 // rectangle.
 //
 // Unions: 3.7 wants two members at least. A union of one is an object, a
@@ -33,10 +34,6 @@ inline constexpr std::string_view unitDiskZ = "cylinder { <0, 0, -1>, <0, 0, 1>,
 
 // An object that draws nothing: two half-spaces that do not meet.
 inline constexpr std::string_view emptyObject = "intersection { plane { x, -1 } plane { -x, -1 } }";
-
-// Whether a scaled sphere or cylinder is written: a scale of 0 along any
-// axis leaves it out.
-inline bool hasSize(float x, float y, float z) { return x != 0 && y != 0 && z != 0; }
 
 // The opening of a union of `members` that is written: "union {" for two
 // members or more, "object {" around a single one.

@@ -84,6 +84,11 @@ void writeToFile(OutputChannel& channel, std::string_view bytes)
 
 }  // namespace
 
+void writeNumberItemAside(OutputChannel& channel, NumberItemText item)
+{
+    writeItem(channel, std::string_view(item.text, item.length));
+}
+
 void writeItem(OutputChannel& channel, std::string_view text)
 {
     switch (channel.target) {

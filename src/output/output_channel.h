@@ -86,6 +86,12 @@ inline void writeString(OutputChannel& channel, std::string_view text)
     writeItem(channel, text);
 }
 
+// The rest of writeNumberItem, out of line. The item is passed by value:
+// were its address handed over here, the object that keeps it (a grid
+// emitter's row text) would escape, and that object's channel and column
+// texts would be read from memory again for every element of the grid.
+void writeNumberItemAside(OutputChannel& channel, NumberItemText item);
+
 // Writes a number item whose text was made ahead; the same bytes as
 // writeNumber of its value.
 inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
@@ -98,7 +104,7 @@ inline void writeNumberItem(OutputChannel& channel, const NumberItemText& item)
         channel.buffered += item.length;
         return;
     }
-    writeItem(channel, std::string_view(item.text, item.length));
+    writeNumberItemAside(channel, item);
 }
 
 void writeNumber(OutputChannel& channel, float value);

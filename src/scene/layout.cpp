@@ -50,4 +50,6 @@ LayoutDimensions computeLayout(SceneSettings& settings)
     return d;
 }
 
+float tileThickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
+
 }  // namespace vexil

@@ -25,4 +25,10 @@ inline constexpr float smallestGap = 0.0001f;
 // field in order, tile fields first, whatever the mode.
 LayoutDimensions computeLayout(SceneSettings& settings);
 
+// The thickness of a tile, twice the edge radius, which the header of a tile
+// set shows in either language. Not a field: it is computed as its item in
+// the header's line comes, and a radius whose double is too large to store
+// ends the run there, with the line written up to it.
+float tileThickness(float edgeRadius);
+
 }  // namespace vexil

@@ -9,9 +9,9 @@
 namespace vexil {
 
 struct OutputFileSet {
-    std::string includeFileName;      // channel 1: header and arrangement
-    std::string declarationFileName;  // channel 2: shapes, textures, objects
-    std::string sceneFileName;        // channel 3: camera and lights
+    std::string includeFileName;      // the include file: header and arrangement
+    std::string declarationFileName;  // the declarations file: shapes, textures, objects
+    std::string sceneFileName;        // the scene file: camera and lights
     std::string firstObjectName;
     std::string secondObjectName;
     std::string texturePrefix;  // put before "Tex" and the number of a random texture

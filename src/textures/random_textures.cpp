@@ -1,6 +1,7 @@
 #include "textures/random_textures.h"
 
 #include "output/line_writer.h"
+#include "scene/run_files.h"
 #include "textures/texture_block.h"
 #include "textures/texture_draw.h"
 
@@ -20,7 +21,7 @@ void writeRandomTextures(ChannelTable& channels, OutputChannel& console, const R
     writeLine(console, count);
     if (count <= 0) return;  // a zero or negative product writes no texture
 
-    OutputChannel& declarations = channel(channels, 2);
+    OutputChannel& declarations = channel(channels, declarationChannel);
     // Nothing draws before this step, so the run's random source starts here.
     TextureStep step;
     for (std::int64_t texturesDone = 0; texturesDone < count; ++texturesDone) {

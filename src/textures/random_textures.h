@@ -11,7 +11,7 @@ namespace vexil {
 
 // Does nothing unless random textures were asked for. Otherwise shows the
 // product of the three counts on `console` and appends that many textures,
-// numbered 1, 2, ..., to channel 2 (open, and left open), reseeding from
+// numbered 1, 2, ..., to the declarations file (open, and left open), reseeding from
 // `clock` six times per texture. A zero or negative product writes none.
 // Reports the textures written to `progress` after each one. Each texture
 // is drawn here and declared by `writeBlock`, in the run's language.

@@ -4,6 +4,7 @@
 #include "output/number_text.h"
 #include "output/text.h"
 #include "random/text_to_number.h"
+#include "textures/color_text.h"
 
 #include <array>
 
@@ -33,19 +34,34 @@ void writeScaleAndClose(OutputChannel& out, const LayoutDimensions& layout)
     writeLine(out, "    }");
 }
 
+// "color red R green G blue B", each number without its sign position's blank.
+ColorText colorWords(float red, float green, float blue)
+{
+    ColorText text;
+    appendText(text, "color red ");
+    appendPlainNumber(text, red);
+    appendText(text, " green ");
+    appendPlainNumber(text, green);
+    appendText(text, " blue ");
+    appendPlainNumber(text, blue);
+    return text;
+}
+
 void writePatternBlock(OutputChannel& out, const char* patternLine, bool gradient, const TextureDraw& draw,
                        const TextureStep& step, const LayoutDimensions& layout)
 {
+    const ColorText first = colorWords(draw.firstRed, draw.firstGreen, draw.firstBlue);
+    const ColorText second = colorWords(draw.secondRed, draw.secondGreen, draw.secondBlue);
     writeLine(out, patternLine);
     if (gradient) writeLine(out, "    <0 1 0>");
     // The gradient's turbulence line is written like every other one: a
     // semicolon after the keyword is refused by the ray tracer.
     writeLine(out, "    turbulence", draw.turbulence);
     writeLine(out, "      color_map {");
-    writeLine(out, "      [0 .5 ", draw.firstColorText);
-    writeLine(out, "      ", draw.secondColorText, " ]");
-    writeLine(out, "      [.5 1 ", draw.secondColorText);
-    writeLine(out, "      ", draw.firstColorText, " ]");
+    writeLine(out, "      [0 .5 ", first);
+    writeLine(out, "      ", second, " ]");
+    writeLine(out, "      [.5 1 ", second);
+    writeLine(out, "      ", first, " ]");
     writeLine(out, "      }");
     writeFinish(out, draw, step);
     writeScaleAndClose(out, layout);

@@ -3,6 +3,7 @@
 #include "output/line_writer.h"
 #include "output/number_text.h"
 #include "output/text.h"
+#include "textures/color_text.h"
 
 #include <array>
 
@@ -62,11 +63,25 @@ void writeScaleAndClose37(OutputChannel& out, const LayoutDimensions& layout)
     writeLine(out, "    }");
 }
 
+// "color rgb <R, G, B>", the numbers plain.
+ColorText rgbText(float red, float green, float blue)
+{
+    ColorText text;
+    appendText(text, "color rgb <");
+    appendPlainNumber(text, red);
+    appendText(text, ", ");
+    appendPlainNumber(text, green);
+    appendText(text, ", ");
+    appendPlainNumber(text, blue);
+    appendText(text, ">");
+    return text;
+}
+
 void writePatternBlock37(OutputChannel& out, const Pattern37& pattern, bool gradient, const TextureDraw& draw,
                          const TextureStep& step, const LayoutDimensions& layout)
 {
-    const ColorText& first = draw.firstRgbText;
-    const ColorText& second = draw.secondRgbText;
+    const ColorText first = rgbText(draw.firstRed, draw.firstGreen, draw.firstBlue);
+    const ColorText second = rgbText(draw.secondRed, draw.secondGreen, draw.secondBlue);
     writeLine(out, "    pigment { ", pattern.name);
     if (gradient) writeLine(out, "      <0, 1, 0>");
     writeLine(out, "      turbulence ", PlainNumber{draw.turbulence}, pattern.modifiers);

@@ -37,47 +37,6 @@ void chooseText(std::string& text, float& amountOfText, float pick, float amount
     }
 }
 
-void appendWord(ColorText& text, std::string_view word)
-{
-    std::copy(word.begin(), word.end(), text.bytes + text.length);
-    text.length = static_cast<std::uint8_t>(text.length + word.size());
-}
-
-// The number's text without the blank of its sign position.
-struct PlainText {
-    char bytes[maxNumberTextLength];
-    const char* start = bytes;
-    const char* end = bytes;
-    operator std::string_view() const { return {start, static_cast<std::size_t>(end - start)}; }
-};
-
-PlainText plainText(float value)
-{
-    PlainText text;
-    text.end = formatNumberText(text.bytes, value);
-    while (text.start != text.end && *text.start == ' ') ++text.start;
-    return text;
-}
-
-// The colour's two texts, each number's text made once for both.
-void makeColorTexts(ColorText& words, ColorText& rgb, float red, float green, float blue)
-{
-    const PlainText r = plainText(red), g = plainText(green), b = plainText(blue);
-    appendWord(words, "color red ");
-    appendWord(words, r);
-    appendWord(words, " green ");
-    appendWord(words, g);
-    appendWord(words, " blue ");
-    appendWord(words, b);
-    appendWord(rgb, "color rgb <");
-    appendWord(rgb, r);
-    appendWord(rgb, ", ");
-    appendWord(rgb, g);
-    appendWord(rgb, ", ");
-    appendWord(rgb, b);
-    appendWord(rgb, ">");
-}
-
 }  // namespace
 
 TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Clock& clock)
@@ -121,9 +80,6 @@ TextureDraw drawTexture(TextureStep& step, OutputChannel& declarations, const Cl
     reseedFromClock(step, clock);
     draw.firstBlue = nextRandom(random);
     draw.secondBlue = nextRandom(random);
-
-    makeColorTexts(draw.firstColorText, draw.firstRgbText, draw.firstRed, draw.firstGreen, draw.firstBlue);
-    makeColorTexts(draw.secondColorText, draw.secondRgbText, draw.secondRed, draw.secondGreen, draw.secondBlue);
     return draw;
 }
 

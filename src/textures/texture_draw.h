@@ -13,15 +13,6 @@
 
 namespace vexil {
 
-// "color red R green G blue B", each number without its sign position's
-// blank, or its 3.7 form "color rgb <R, G, B>"; kept in place, since two are
-// made for every texture drawn.
-struct ColorText {
-    char bytes[72];  // the words and three number texts need at most 65
-    std::uint8_t length = 0;
-    operator std::string_view() const { return {bytes, length}; }
-};
-
 // The values of one texture, each stored as a single.
 struct TextureDraw {
     float reflectionPick = 0, reflectionAmount = 0;
@@ -34,10 +25,6 @@ struct TextureDraw {
     float firstRed = 0, secondRed = 0;
     float firstGreen = 0, secondGreen = 0;
     float firstBlue = 0, secondBlue = 0;
-    ColorText firstColorText;  // the two colours of the colour map
-    ColorText secondColorText;
-    ColorText firstRgbText;  // the same in 3.7's form, from the same number texts
-    ColorText secondRgbText;
 };
 
 // What runs on from one texture to the next for the whole step.

@@ -2,13 +2,14 @@
 
 #include "output/line_writer.h"
 #include "scene/fixed_texture.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
-void writeTileDeclarations(ChannelTable& channels, const RunRecords& run)
+void writeTileDeclarations(ChannelTable& channels, const RunRecords& run, const EdgeShapes&)
 {
     const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
+    OutputChannel& dec = channel(channels, declarationChannel);
     const float r = settings.edgeRadius;
     const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
 

@@ -1,33 +1,20 @@
 #include "tiles/tile_declarations_37.h"
 
-#include "language/shapes_37.h"
 #include "output/line_writer.h"
+#include "scene/edge_declarations_37.h"
 #include "scene/fixed_texture_37.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
-void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run)
+void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges)
 {
-    const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
-    const float r = settings.edgeRadius;
-    const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
+    OutputChannel& dec = channel(channels, declarationChannel);
 
-    writeLine(dec, "// --- declared data needed for: ", files.includeFileName);
+    writeLine(dec, "// --- declared data needed for: ", run.files.includeFileName);
     writeLine(dec, "");
 
-    if (hasSize(r, r, r))
-        writeLine(dec, "#declare S1 = ", unitSphere, vectorItem(r, r, r), " }");
-    else
-        writeLine(dec, "// S1 is left out: it has a size of 0");
-    if (hasSize(hx, r, r))
-        writeLine(dec, "#declare R1 = ", unitDiskX, vectorItem(hx, r, r), " }");
-    else
-        writeLine(dec, "// R1 is left out: it has a size of 0");
-    if (hasSize(r, hy, r))
-        writeLine(dec, "#declare U1 = ", unitDiskY, vectorItem(r, hy, r), " }");
-    else
-        writeLine(dec, "// U1 is left out: it has a size of 0");
+    writeEdgeShapes37(dec, edges);
     writeLine(dec, "");
 
     writeFixedTexture37(dec, "#declare Tile_Texture1 =", "<.6, .5, .5>");

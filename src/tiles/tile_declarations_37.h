@@ -5,13 +5,14 @@
 // pigment and a finish.
 
 #include "output/channel_table.h"
+#include "scene/edge_shapes.h"
 #include "scene/run_records.h"
 
 namespace vexil {
 
-// Writes the section to channel 2. An edge shape with a size of 0 (a radius
-// of 0, or an edge of length 0) is left out, and a comment says so; the
-// tile objects leave out its uses.
-void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run);
+// Writes the section to the declarations file. An edge shape that `edges`
+// leaves out (a radius of 0, or an edge of length 0) is not declared, and a
+// comment says so.
+void writeTileDeclarations37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges);
 
 }  // namespace vexil

@@ -9,10 +9,8 @@
 
 namespace vexil {
 
-// Closes channel 1 and then channel 2, for the writers of both languages.
-void closeTileFiles(ChannelTable& channels);
-
-// Appends the grid to channel 1, then closes channel 1 and channel 2.
+// Appends the grid to the include file, then closes the include file and
+// the declarations file.
 // Reports the tiles written to `progress` after each row.
 void writeTileGrid(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());
 

@@ -9,8 +9,8 @@
 
 namespace vexil {
 
-// Appends the grid to channel 1, then closes channel 1 and channel 2
-// (closeTileFiles). A row of one tile is an object; rows without tiles are
+// Appends the grid to the include file, then closes the include file and
+// the declarations file. A row of one tile is an object; rows without tiles are
 // left out, and the grid then holds the grout slab alone. Reports the tiles
 // written to `progress` after each row.
 void writeTileGrid37(ChannelTable& channels, const RunRecords& run, ProgressLine& progress = silentProgress());

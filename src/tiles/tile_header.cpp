@@ -1,23 +1,15 @@
 #include "tiles/tile_header.h"
 
-#include "base/extended.h"
 #include "output/line_writer.h"
+#include "scene/run_files.h"
 
 namespace vexil {
-
-float tileThickness(float edgeRadius) { return toSingle(Extended(edgeRadius) * 2); }
-
-void openTileFiles(ChannelTable& channels, const OutputFileSet& files)
-{
-    openChannel(channels, 1, files.includeFileName);
-    openChannel(channels, 2, files.declarationFileName);
-}
 
 void writeTileHeader(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    openTileFiles(channels, files);
-    OutputChannel& inc = channel(channels, 1);
+    openIncludeAndDeclarations(channels, files);
+    OutputChannel& inc = channel(channels, includeChannel);
     const ComputedNumber z{tileThickness, settings.edgeRadius};
 
     writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");

@@ -2,15 +2,15 @@
 
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
-#include "tiles/tile_header.h"
+#include "scene/run_files.h"
 
 namespace vexil {
 
 void writeTileHeader37(ChannelTable& channels, const RunRecords& run)
 {
     const auto& [settings, files, layout] = run;
-    openTileFiles(channels, files);
-    OutputChannel& inc = channel(channels, 1);
+    openIncludeAndDeclarations(channels, files);
+    OutputChannel& inc = channel(channels, includeChannel);
     const ComputedNumber z{tileThickness, settings.edgeRadius};
 
     writeLine(inc, "/*           - Tiles generated with Vexil 0.1 -");

@@ -7,8 +7,9 @@
 
 namespace vexil {
 
-// Opens channel 1 and then channel 2 (openTileFiles) and writes the seven
-// header lines to channel 1.
+// Opens the include file and then the declarations file
+// (openIncludeAndDeclarations), and writes the seven header lines to the
+// include file.
 void writeTileHeader37(ChannelTable& channels, const RunRecords& run);
 
 }  // namespace vexil

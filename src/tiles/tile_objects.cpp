@@ -1,38 +1,24 @@
 #include "tiles/tile_objects.h"
 
 #include "output/line_writer.h"
-#include "scene/grid_steps.h"
-
-#include <string_view>
+#include "scene/run_files.h"
+#include "tiles/tile_walk.h"
 
 namespace vexil {
 
 namespace {
 
-struct TileVariant {
-    std::string_view name;
-    std::string_view textureLine;
-};
+// The version-1 lines of a variant: the union of its core box, corner
+// spheres and edge cylinders, its texture and its bounding box.
+struct TileVariantEmitter {
+    OutputChannel& dec;
+    const LayoutDimensions& layout;
+    float r;
 
-}  // namespace
-
-void writeTileObjects(ChannelTable& channels, const RunRecords& run)
-{
-    const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
-    const float r = settings.edgeRadius;
-    const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
-    const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;
-    // Scaled by the full sizes of the tile, not its half sizes. A size too
-    // large to enlarge ends the run with the line begun up to it.
-    const ComputedNumber boundX{enlarged, settings.tileWidth}, boundY{enlarged, settings.tileHeight};
-    const ComputedNumber boundZ{enlarged, r};
-
-    const TileVariant variants[] = {
-        {files.firstObjectName, "        texture { Tile_Texture1 }"},
-        {files.secondObjectName, "        texture { Tile_Texture2 }"},
-    };
-    for (const TileVariant& v : variants) {
+    void variant(const TileVariant& v, const TileVariantBound& bound)
+    {
+        const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
+        const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;
         writeLine(dec, "#declare ", v.name, " =");
         writeLine(dec, "object {");
         writeLine(dec, "  union {");
@@ -52,12 +38,24 @@ void writeTileObjects(ChannelTable& channels, const RunRecords& run)
         writeLine(dec, "  }");
         writeLine(dec, v.textureLine);
         writeLine(dec, "             bounded_by {");
-        writeLine(dec, "             box { UnitBox scale <", boundX, boundY, boundZ, "> }");
+        writeLine(dec, "             box { UnitBox scale <", bound.x, bound.y, bound.z, "> }");
         writeLine(dec, "             }");
+    }
+
+    void closeVariant()
+    {
         writeLine(dec, "}");
         writeLine(dec, "");
         writeLine(dec, "");
     }
+};
+
+}  // namespace
+
+void writeTileObjects(ChannelTable& channels, const RunRecords& run, const EdgeShapes&)
+{
+    TileVariantEmitter emitter{channel(channels, declarationChannel), run.layout, run.settings.edgeRadius};
+    walkTileVariants(run, emitter);
 }
 
 }  // namespace vexil

@@ -4,11 +4,14 @@
 // spheres, four edge cylinders) in its own texture, with a bounding box.
 
 #include "output/channel_table.h"
+#include "scene/edge_shapes.h"
 #include "scene/run_records.h"
 
 namespace vexil {
 
-// Appends the first variant, then the second, to channel 2, which stays open.
-void writeTileObjects(ChannelTable& channels, const RunRecords& run);
+// Appends the first variant, then the second, to the declarations file,
+// which stays open. Every edge shape is placed: `edges` (every shape
+// declared in version 1) is not read.
+void writeTileObjects(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges);
 
 }  // namespace vexil

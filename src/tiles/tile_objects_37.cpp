@@ -2,38 +2,26 @@
 
 #include "language/shapes_37.h"
 #include "output/line_writer.h"
-#include "scene/grid_steps.h"
-
-#include <string_view>
+#include "scene/run_files.h"
+#include "tiles/tile_walk.h"
 
 namespace vexil {
 
 namespace {
 
-struct TileVariant {
-    std::string_view name;
-    std::string_view textureLine;
-};
+// The 3.7 lines of a variant: the union of its core box and the edge shapes
+// that the declarations file declared, and its texture; no bounding box.
+struct TileVariantEmitter37 {
+    OutputChannel& dec;
+    const LayoutDimensions& layout;
+    float r;
+    bool corners, xEdges, yEdges;
 
-}  // namespace
-
-void writeTileObjects37(ChannelTable& channels, const RunRecords& run)
-{
-    const auto& [settings, files, layout] = run;
-    OutputChannel& dec = channel(channels, 2);
-    const float r = settings.edgeRadius;
-    const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
-    const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;
-    // The edge shapes that tile_declarations_37 wrote; a shape left out there
-    // is left out of the union here.
-    const bool corners = hasSize(r, r, r), xEdges = hasSize(hx, r, r), yEdges = hasSize(r, hy, r);
-    const int members = 1 + (corners ? 4 : 0) + (xEdges ? 2 : 0) + (yEdges ? 2 : 0);
-
-    const TileVariant variants[] = {
-        {files.firstObjectName, "        texture { Tile_Texture1 }"},
-        {files.secondObjectName, "        texture { Tile_Texture2 }"},
-    };
-    for (const TileVariant& v : variants) {
+    void variant(const TileVariant& v, const TileVariantBound&)
+    {
+        const float hx = layout.tileInnerHalfX, hy = layout.tileInnerHalfY;
+        const float nhx = layout.negTileInnerHalfX, nhy = layout.negTileInnerHalfY;
+        const int members = 1 + (corners ? 4 : 0) + (xEdges ? 2 : 0) + (yEdges ? 2 : 0);
         writeLine(dec, "#declare ", v.name, " =");
         writeLine(dec, "object {");
         writeLine(dec, "  ", unionOpening(members));
@@ -57,15 +45,27 @@ void writeTileObjects37(ChannelTable& channels, const RunRecords& run)
         }
         writeLine(dec, "  }");
         writeLine(dec, v.textureLine);
-        // No bounding box, but its sizes are computed where version 1 writes
-        // them: a size too large to enlarge ends the run here in either language.
-        enlarged(settings.tileWidth);
-        enlarged(settings.tileHeight);
-        enlarged(r);
+    }
+
+    void closeVariant()
+    {
         writeLine(dec, "}");
         writeLine(dec, "");
         writeLine(dec, "");
     }
+};
+
+}  // namespace
+
+void writeTileObjects37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges)
+{
+    TileVariantEmitter37 emitter{channel(channels, declarationChannel),
+                                 run.layout,
+                                 run.settings.edgeRadius,
+                                 edges.declares(EdgeAxis::corner),
+                                 edges.declares(EdgeAxis::x),
+                                 edges.declares(EdgeAxis::y)};
+    walkTileVariants(run, emitter);
 }
 
 }  // namespace vexil

@@ -5,11 +5,13 @@
 // have a size, without a bounding box.
 
 #include "output/channel_table.h"
+#include "scene/edge_shapes.h"
 #include "scene/run_records.h"
 
 namespace vexil {
 
-// Appends the first variant, then the second, to channel 2, which stays open.
-void writeTileObjects37(ChannelTable& channels, const RunRecords& run);
+// Appends the first variant, then the second, to the declarations file,
+// which stays open. The union holds the edge shapes that `edges` declares.
+void writeTileObjects37(ChannelTable& channels, const RunRecords& run, const EdgeShapes& edges);
 
 }  // namespace vexil

@@ -32,7 +32,7 @@ TEST(BoxArray, SameFileForIncludeAndDeclarationsIsRefusedBeforeWriting)
     settings.fileName = "cube.dec";
     const RunRecords records = recordsFor(settings);
     ChannelTable table = memoryChannelTable();
-    EXPECT_FATAL(writeBoxArray(table, sceneWriters(SceneLanguage::version1).boxes, records), "File already open");
+    EXPECT_FATAL(writeBoxArray(table, sceneWriters(SceneLanguage::version1), records), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->bytes, "");
     EXPECT_FALSE(table.openChannels[2].has_value());

@@ -197,6 +197,45 @@ TEST(BoxGrid, NoRowsInTwoLayers)
     EXPECT_EQ(gridLines(settings), expected);
 }
 
+// The largest centres any answers give: a total is at most the largest
+// single and a half size at most half of it, so a centre, total / 2 - half,
+// reaches the largest single only with no box across (total -gap) and the
+// gap and width at their largest. The layer's and the grid's bounding boxes
+// and the centring shift stay in the single range there, and the grid is
+// written whole; such a run ends at the camera, beyond it.
+TEST(BoxGrid, TheLargestCentresStayInTheSingleRange)
+{
+    SceneSettings settings = cubeSettings();
+    settings.boxWidth = settings.boxHeight = settings.gap = 3.40282347e38f;
+    settings.boxDepth = 1;
+    settings.countAcross = 0;
+    settings.countDown = 0;
+    settings.countDeep = 1;
+    const std::string bound =
+        "         box { UnitBox scale <-1.718426E+38 -1.718426E+38  .505 >  translate <-3.402823E+38 -3.402823E+38  0 "
+        "> }  ";
+    const std::vector<std::string> expected = {
+        "",
+        "composite {",
+        " composite {",
+        "",
+        "         bounded_by {",
+        bound,
+        "         }",
+        "   }",
+        "",
+        "         bounded_by {",
+        bound,
+        "         }",
+        "translate < 3.402823E+38  3.402823E+38  0 >",
+        "}",
+    };
+    EXPECT_EQ(gridLines(settings), expected);
+    const BoxRun current = runBoxArray(settings, SceneLanguage::version37);
+    EXPECT_TRUE(current.includeClosed);
+    EXPECT_TRUE(current.includeBytes.ends_with("\r\n\r\ntranslate <3.402823E+38, 3.402823E+38, 0>\r\n}\r\n"));
+}
+
 // More boxes than a 16-bit counter holds: the texture references keep
 // counting 1, 2, 3 ... in the order the boxes are written.
 TEST(BoxGrid, TextureNumbersDoNotWrapBeyond32767Boxes)

@@ -32,7 +32,7 @@ BoxRun runBoxArray(SceneSettings settings, SceneLanguage language)
     const RunRecords records = recordsFor(std::move(settings));
     const OutputFileSet& files = records.files;
     ChannelTable table = memoryChannelTable();
-    writeBoxArray(table, sceneWriters(language).boxes, records);
+    writeBoxArray(table, sceneWriters(language), records);
 
     BoxRun run;
     run.includeClosed = !table.openChannels[1] && table.memoryFiles.count(files.includeFileName) == 1;

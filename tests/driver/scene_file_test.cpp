@@ -1,4 +1,5 @@
 #include "driver/scene_file.h"
+#include "scene/camera.h"
 #include "support/channel_files.h"
 
 #include <bit>

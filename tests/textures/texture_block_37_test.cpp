@@ -79,20 +79,9 @@ TEST(TextureBlock37, WoodPatternOfTheWorkedTexture)
                                                           }));
 }
 
-// A colour text as the draw makes it.
-ColorText colorTextOf(std::string_view text)
-{
-    ColorText colour;
-    std::copy(text.begin(), text.end(), colour.bytes);
-    colour.length = static_cast<std::uint8_t>(text.size());
-    return colour;
-}
-
 TextureDraw patternDraw(int pick)
 {
     TextureDraw draw;
-    draw.firstRgbText = colorTextOf("color rgb <.9036087, .5110865, .4897238>");
-    draw.secondRgbText = colorTextOf("color rgb <.3779002, .5365459, .7897208>");
     draw.patternPick = static_cast<float>(pick);
     draw.turbulence = .5644931f;
     draw.firstRed = .9036087f, draw.firstGreen = .5110865f, draw.firstBlue = .4897238f;

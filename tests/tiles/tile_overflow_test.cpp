@@ -64,7 +64,7 @@ TEST(TileOverflow, TheLineIsWrittenUpToTheItemThatOverflows)
         ChannelTable table = memoryChannelTable();
         std::string message;
         try {
-            writeTileSet(table, sceneWriters(c.language).tiles, run);
+            writeTileSet(table, sceneWriters(c.language), run);
         } catch (const FatalError& failure) {
             message = failure.message;
         }

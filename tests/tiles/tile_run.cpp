@@ -30,7 +30,7 @@ TileFiles writeTilesInMemory(SceneSettings settings, SceneLanguage language)
 {
     const RunRecords run = recordsFor(std::move(settings));
     ChannelTable table = memoryChannelTable();
-    writeTileSet(table, sceneWriters(language).tiles, run);
+    writeTileSet(table, sceneWriters(language), run);
 
     for (const auto& open : table.openChannels) EXPECT_FALSE(open.has_value()) << "a channel was left open";
     TileFiles written;

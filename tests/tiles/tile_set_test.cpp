@@ -32,7 +32,7 @@ TEST(TileSet, OpensIncludeFileBeforeDeclarationsFile)
     const RunRecords run = recordsFor(tileSettings(typicalFloorSizes, "tiles.dec"));
     ChannelTable table = memoryChannelTable();
 
-    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, run), "File already open");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1), run), "File already open");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->name, "tiles.dec");
     EXPECT_EQ(table.openChannels[1]->bytes, "");
@@ -55,7 +55,7 @@ TEST(TileSet, AnIncludeFileThatTakesNothingStopsTheTilesAfterTheHeader)
     run.files.secondObjectName = "B2";
     ChannelTable table;
 
-    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1).tiles, run), "Disk full");
+    EXPECT_FATAL(writeTileSet(table, sceneWriters(SceneLanguage::version1), run), "Disk full");
     ASSERT_TRUE(table.openChannels[1].has_value());
     EXPECT_EQ(table.openChannels[1]->descriptor, -1);
     ASSERT_TRUE(table.openChannels[2].has_value());

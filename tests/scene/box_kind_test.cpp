@@ -1,4 +1,4 @@
-#include "boxes/box_kind.h"
+#include "scene/box_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "boxes/box_kind.h"
+#include "scene/box_kind.h"
 
 #include "output/text.h"
 
@@ -14,6 +14,17 @@ BoxShapeKind classifyBoxKind(std::string_view boxKind)
     return BoxShapeKind::unrecognised;
 }
 
-bool needsEdgeShapes(BoxShapeKind kind) { return kind != BoxShapeKind::plainBox && kind != BoxShapeKind::sphere; }
+bool needsEdgeShapes(BoxShapeKind kind)
+{
+    // No default: a new kind does not compile until it is decided here.
+    switch (kind) {
+    case BoxShapeKind::roundedBox:
+    case BoxShapeKind::frame:
+    case BoxShapeKind::unrecognised: return true;
+    case BoxShapeKind::plainBox:
+    case BoxShapeKind::sphere: return false;
+    }
+    return false;  // no other value is ever made
+}
 
 }  // namespace vexil
