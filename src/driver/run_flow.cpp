@@ -11,6 +11,7 @@
 #include "driver/scene_writers.h"
 #include "output/line_writer.h"
 #include "output/progress.h"
+#include "scene/run_files.h"
 #include "scene/run_records.h"
 #include "textures/random_textures.h"
 
@@ -78,10 +79,10 @@ FinishedRun runGenerator(Console& console, ChannelTable& channels, const Clock& 
     }
     writers.sceneFile(channels, run);
 
-    // Channel 2 of a box array is still open. It is written out before the
-    // banner, so that a failure to write it is reported in place of the banner
-    // rather than after it.
-    for (int number = 1; number <= 3; ++number)
+    // The declarations file of a box array is still open. It is written out
+    // before the banner, so that a failure to write it is reported in place of
+    // the banner rather than after it.
+    for (int number : {includeChannel, declarationChannel, sceneChannel})
         if (channels.openChannels[number]) closeChannel(channels, number);
     clearScreen(console);
     writeLine(console.channel, "Vexil 0.1");
